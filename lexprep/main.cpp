@@ -1,0 +1,11 @@
+// Entry of the environment preparation tool.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Sets up and builds, then runs every test under Qt's offscreen platform.
+# With --sanitize it builds into build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer instead,
+# runs the tests there and runs each fuzz target briefly on its seed corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export QT_QPA_PLATFORM=offscreen
+# Tests never touch the user's own registry file or folders.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export LEXARO_REGISTRY="$work/registry.reg"
+export XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+if [ "${1:-}" = "--sanitize" ]; then
+  export LEXARO_BUILD_DIR=build-asan
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  scripts/setup.sh -DLEXARO_SANITIZE=ON -DLEXARO_BENCH=OFF
+  ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 600
+  for target in build-asan/fuzz/*; do
+    [ -x "$target" ] || continue
+    name="$(basename "$target")"
+    "$target" "fuzz/corpus/${name#fuzz_}" "${LEXARO_FUZZ_SECONDS:-20}"
+  done
+else
+  scripts/setup.sh
+  ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
+  for bench in build/bench/*; do
+    [ -x "$bench" ] || continue
+    "$bench" --benchmark_min_time=0.01 >/dev/null
+  done
+fi
