@@ -18,6 +18,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# Test discovery runs the test programs at build time; they need no display.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
 build_dir="${LEXARO_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${LEXARO_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"
