@@ -1,0 +1,161 @@
+// Reading and writing document.xml bodies: bookmarks as Word and LibreOffice write them, run formats,
+// breaks, tables and kept objects, on small fragments.
+#include "bodytext.h"
+
+#include "word/docx/bodyreader.h"
+#include "word/docx/bodywriter.h"
+#include "word/docx/docxfile.h"
+#include "word/docx/xmlpart.h"
+
+#include <gtest/gtest.h>
+
+using namespace word::docx;
+using lexaro_test::bodyText;
+
+namespace {
+
+QByteArray documentXml(const char* body)
+{
+    return QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")"
+                      R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>)")
+        + body + QByteArray("</w:body></w:document>");
+}
+
+Body readBody(const char* body) { return DocxFile::readDocumentXml(documentXml(body), QStringLiteral("x.dot")); }
+
+// The body written and read again.
+Body roundTrip(const Body& body)
+{
+    pugi::xml_document doc;
+    XmlPart::parse(doc, documentXml(""), QStringLiteral("word/document.xml"), QStringLiteral("x.dot"));
+    BodyWriter().write(body, doc.document_element().child("w:body"));
+    return DocxFile::readDocumentXml(XmlPart::serialize(doc), QStringLiteral("x.dot"));
+}
+
+QByteArray writtenBody(const Body& body)
+{
+    pugi::xml_document doc;
+    pugi::xml_node b = doc.append_child("w:body");
+    BodyWriter().write(body, b);
+    QByteArray xml = XmlPart::raw(b);
+    return xml.mid(8, xml.size() - 8 - 9);
+}
+
+struct Fragment {
+    const char* name;
+    const char* xml;
+    const char* text;
+};
+
+} // namespace
+
+// Each row: a fragment as one of the word processors writes it, and what the body must show.
+const Fragment readRows[] = {
+    {"bookmark over a run (Word)",
+     R"(<w:p><w:r><w:t xml:space="preserve">Ár: </w:t></w:r><w:bookmarkStart w:id="0" w:name="Ar_1"/><w:r><w:t>***</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p>)",
+     "Ár: <Ar_1>***</Ar_1>¶"},
+    {"bookmark across runs of several formats",
+     R"(<w:p><w:bookmarkStart w:id="5" w:name="Nev_x"/><w:r><w:rPr><w:b/></w:rPr><w:t>Kiss</w:t></w:r><w:r><w:t xml:space="preserve"> Anna</w:t></w:r><w:bookmarkEnd w:id="5"/></w:p>)",
+     "<Nev_x>(b)Kiss Anna</Nev_x>¶"},
+    {"bookmark across paragraphs, end at the next paragraph's start (Word's whole-paragraph form)",
+     R"(<w:p><w:bookmarkStart w:id="1" w:name="Termsz"/><w:r><w:t>Név</w:t></w:r></w:p><w:p><w:bookmarkEnd w:id="1"/><w:r><w:t>Utána</w:t></w:r></w:p>)",
+     "<Termsz>Név¶</Termsz>Utána¶"},
+    {"empty bookmark, start and end together (LibreOffice)",
+     R"(<w:p><w:r><w:t>a</w:t></w:r><w:bookmarkStart w:id="2" w:name="Ures"/><w:bookmarkEnd w:id="2"/><w:r><w:t>b</w:t></w:r></w:p>)",
+     "a<Ures></Ures>b¶"},
+    {"block-level marks around paragraphs",
+     R"(<w:bookmarkStart w:id="3" w:name="Jogisz"/><w:p><w:r><w:t>Cég</w:t></w:r></w:p><w:p><w:r><w:t>Székhely</w:t></w:r></w:p><w:bookmarkEnd w:id="3"/><w:p/>)",
+     "<Jogisz>Cég¶Székhely¶</Jogisz>¶"},
+    {"block-level end after the last paragraph",
+     R"(<w:p><w:bookmarkStart w:id="3" w:name="Vege"/><w:r><w:t>x</w:t></w:r></w:p><w:bookmarkEnd w:id="3"/><w:sectPr/>)",
+     "<Vege>x</Vege>¶"},
+    {"bookmarks in table cells and around a table",
+     R"(<w:bookmarkStart w:id="7" w:name="Tabla"/><w:tbl><w:tblPr/><w:tblGrid><w:gridCol/><w:gridCol/></w:tblGrid><w:tr><w:tc><w:p><w:bookmarkStart w:id="8" w:name="Helyrajzi_1"/><w:r><w:t>123/4</w:t></w:r><w:bookmarkEnd w:id="8"/></w:p></w:tc><w:tc><w:p><w:r><w:t>b</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:bookmarkEnd w:id="7"/><w:p/>)",
+     "[<Tabla><Helyrajzi_1>123/4</Helyrajzi_1>¶‖b¶]</Tabla>¶"},
+    {"a start without an end is dropped",
+     R"(<w:p><w:bookmarkStart w:id="1" w:name="Nyitott"/><w:r><w:t>x</w:t></w:r></w:p>)", "x¶"},
+    {"an end before its start is dropped with the start",
+     R"(<w:p><w:bookmarkEnd w:id="4"/><w:r><w:t>x</w:t></w:r><w:bookmarkStart w:id="4" w:name="Fordított"/></w:p>)", "x¶"},
+    {"of duplicate names the first stays, case not minded",
+     R"(<w:p><w:bookmarkStart w:id="1" w:name="Ar_1"/><w:r><w:t>egy</w:t></w:r><w:bookmarkEnd w:id="1"/><w:bookmarkStart w:id="2" w:name="AR_1"/><w:r><w:t>kettő</w:t></w:r><w:bookmarkEnd w:id="2"/></w:p>)",
+     "<Ar_1>egy</Ar_1>kettő¶"},
+    {"overlapping bookmarks pair by id, not by nesting",
+     R"(<w:p><w:bookmarkStart w:id="1" w:name="A"/><w:r><w:t>x</w:t></w:r><w:bookmarkStart w:id="2" w:name="B"/><w:r><w:t>y</w:t></w:r><w:bookmarkEnd w:id="1"/><w:r><w:t>z</w:t></w:r><w:bookmarkEnd w:id="2"/></w:p>)",
+     "<A>x<B>y</A>z</B>¶"},
+    {"bookmark and runs inside a hyperlink and a content control",
+     R"(<w:p><w:hyperlink r:id="rId9"><w:bookmarkStart w:id="1" w:name="Link"/><w:r><w:t>ide</w:t></w:r><w:bookmarkEnd w:id="1"/></w:hyperlink><w:sdt><w:sdtContent><w:r><w:t>!</w:t></w:r></w:sdtContent></w:sdt></w:p>)",
+     "<Link>ide</Link>!¶"},
+    {"run formats, explicit off included",
+     R"(<w:p><w:r><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial"/><w:b/><w:i/><w:sz w:val="28"/><w:u w:val="single"/></w:rPr><w:t>A</w:t></w:r><w:r><w:rPr><w:b w:val="0"/><w:u w:val="none"/></w:rPr><w:t>B</w:t></w:r><w:r><w:rPr><w:b w:val="true"/><w:i w:val="off"/></w:rPr><w:t>C</w:t></w:r></w:p>)",
+     "(b,i,u,14,Arial)AB(b)C¶"},
+    {"tabs, breaks and hyphens",
+     R"(<w:p><w:r><w:t>a</w:t><w:tab/><w:t>b</w:t><w:br/><w:t>c</w:t><w:br w:type="page"/><w:cr/><w:noBreakHyphen/><w:softHyphen/></w:r></w:p>)",
+     "a→b↵c{page}↵‑­¶"},
+    {"a field shows its result, not its code",
+     R"(<w:p><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> PAGE </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>3</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r><w:fldSimple w:instr="DATE"><w:r><w:t>ma</w:t></w:r></w:fldSimple></w:p>)",
+     "3ma¶"},
+    {"pictures stay as objects, deleted text goes",
+     R"(<w:p><w:r><w:drawing><wp:inline/></w:drawing></w:r><w:del><w:r><w:delText>régi</w:delText></w:r></w:del><w:ins><w:r><w:t>új</w:t></w:r></w:ins></w:p>)",
+     "{obj}új¶"},
+    {"a paragraph that ends a section",
+     R"(<w:p><w:pPr><w:jc w:val="center"/><w:sectPr><w:type w:val="nextPage"/></w:sectPr></w:pPr><w:r><w:t>I.</w:t></w:r></w:p><w:p/><w:sectPr/>)",
+     "I.§¶¶"},
+};
+
+class ReadFragment : public ::testing::TestWithParam<Fragment> {};
+
+TEST_P(ReadFragment, ShowsWhatTheWordProcessorMeant)
+{
+    const Body body = readBody(GetParam().xml);
+    EXPECT_EQ(bodyText(body.blocks), QString::fromUtf8(GetParam().text));
+}
+
+TEST_P(ReadFragment, SurvivesWritingAndReadingBack)
+{
+    const Body body = readBody(GetParam().xml);
+    const Body again = roundTrip(body);
+    EXPECT_EQ(bodyText(again.blocks), bodyText(body.blocks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fragments, ReadFragment, ::testing::ValuesIn(readRows),
+                         [](const auto& info) { return "row" + std::to_string(info.index); });
+
+TEST(WriteBody, KeptPropertiesComeBackAsReadAndModelledOnesFollowTheFormat)
+{
+    Body body = readBody(R"(<w:p><w:pPr><w:pStyle w:val="Title"/><w:jc w:val="center"/></w:pPr>)"
+                         R"(<w:r><w:rPr><w:b/><w:color w:val="FF0000"/><w:sz w:val="24"/><w:szCs w:val="24"/></w:rPr><w:t>a</w:t></w:r></w:p>)");
+    EXPECT_EQ(writtenBody(body), QByteArray(R"(<w:p><w:pPr><w:pStyle w:val="Title"/><w:jc w:val="center"/></w:pPr>)"
+                                            R"(<w:r><w:rPr><w:b/><w:color w:val="FF0000"/><w:sz w:val="24"/><w:szCs w:val="24"/></w:rPr><w:t>a</w:t></w:r></w:p>)"));
+
+    auto& run = std::get<Paragraph>(body.blocks[0].item).content[0];
+    run.format.bold = false;
+    run.format.italic = true;
+    run.format.underline = true;
+    run.format.size = 10.5;
+    run.format.font = QStringLiteral("Arial");
+    EXPECT_EQ(writtenBody(body), QByteArray(R"(<w:p><w:pPr><w:pStyle w:val="Title"/><w:jc w:val="center"/></w:pPr>)"
+                                            R"(<w:r><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="Arial"/><w:i/><w:color w:val="FF0000"/>)"
+                                            R"(<w:sz w:val="21"/><w:szCs w:val="24"/><w:u w:val="single"/></w:rPr><w:t>a</w:t></w:r></w:p>)"));
+}
+
+TEST(WriteBody, BookmarkIdsAreGivenAnewAndUnique)
+{
+    // Two bookmarks that came with one id (pasted from two files) get ids of their own.
+    Body body = readBody(R"(<w:p><w:bookmarkStart w:id="9" w:name="A"/><w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id="9"/></w:p>)"
+                         R"(<w:p><w:bookmarkStart w:id="9" w:name="B"/><w:r><w:t>y</w:t></w:r><w:bookmarkEnd w:id="9"/></w:p>)");
+    EXPECT_EQ(writtenBody(body),
+              QByteArray(R"(<w:p><w:bookmarkStart w:id="0" w:name="A"/><w:r><w:t>x</w:t></w:r><w:bookmarkEnd w:id="0"/></w:p>)"
+                         R"(<w:p><w:bookmarkStart w:id="1" w:name="B"/><w:r><w:t>y</w:t></w:r><w:bookmarkEnd w:id="1"/></w:p>)"));
+}
+
+TEST(WriteBody, TextIsEscapedAndBlanksKept)
+{
+    Body body;
+    Paragraph p;
+    Inline t;
+    t.text = QStringLiteral(" a<b & \"c\"  d\x01");
+    p.content.push_back(t);
+    body.blocks.push_back(Block{p});
+    EXPECT_EQ(writtenBody(body), QByteArray(R"(<w:p><w:r><w:t xml:space="preserve"> a&lt;b &amp; "c"  d</w:t></w:r></w:p>)"));
+}

@@ -1,0 +1,26 @@
+// Reading the body of document.xml into the file layer's own form: runs and their formats, breaks,
+// tables, kept objects, and bookmarks paired by id and known from then on by name.
+#pragma once
+
+#include "body.h"
+
+#include <pugixml.hpp>
+
+namespace word::docx {
+
+class BodyReader {
+public:
+    // The blocks of a w:body (or any block container), with block-level bookmark marks moved into
+    // the paragraph they stand before and the bookmarks resolved (see resolveBookmarks).
+    static Body read(pugi::xml_node container);
+    // One w:p; bookmark marks keep their ids and get no names yet.
+    static Paragraph readParagraph(pugi::xml_node p);
+    // The modelled formats of a w:rPr (or of its kept children under any parent).
+    static RunFormat readRunFormat(pugi::xml_node rPr);
+    // Pairs bookmark starts and ends by id as Word does: an end before its start, a start without an end
+    // and an end without a start are dropped, and of several bookmarks of one name (without regard to
+    // case) the first in the text stays. Every remaining mark carries its bookmark's name.
+    static void resolveBookmarks(Body& body);
+};
+
+} // namespace word::docx

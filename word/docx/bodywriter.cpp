@@ -1,0 +1,214 @@
+// The file layer's form to document.xml.
+#include "bodywriter.h"
+
+#include "bodyreader.h"
+#include "xmlpart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace word::docx {
+
+namespace {
+
+
+pugi::xml_node add(pugi::xml_node parent, const char* name, pugi::xml_node before)
+{
+    return before ? parent.insert_child_before(name, before) : parent.append_child(name);
+}
+
+// The order of run properties in the schema; Word refuses a document whose properties stand otherwise.
+int runPropertyRank(const char* name)
+{
+    static const char* const order[] = {
+        "w:rStyle", "w:rFonts", "w:b", "w:bCs", "w:i", "w:iCs", "w:caps", "w:smallCaps", "w:strike",
+        "w:dstrike", "w:outline", "w:shadow", "w:emboss", "w:imprint", "w:noProof", "w:snapToGrid",
+        "w:vanish", "w:webHidden", "w:color", "w:spacing", "w:w", "w:kern", "w:position", "w:sz", "w:szCs",
+        "w:highlight", "w:u", "w:effect", "w:bdr", "w:shd", "w:fitText", "w:vertAlign", "w:rtl", "w:cs",
+        "w:em", "w:lang", "w:eastAsianLayout", "w:specVanish", "w:oMath", "w:rPrChange"};
+    for (size_t i = 0; i < std::size(order); ++i)
+        if (std::strcmp(order[i], name) == 0)
+            return int(i);
+    return int(std::size(order));
+}
+
+QByteArray xmlText(const QString& text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (QChar c : text)
+        if (c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF)
+            clean += c;
+    return clean.toUtf8();
+}
+
+void appendText(pugi::xml_node run, const QString& text)
+{
+    // Hyphens that Word keeps as elements of their own go back as those elements.
+    QString chunk;
+    auto flush = [&] {
+        if (chunk.isEmpty())
+            return;
+        pugi::xml_node t = run.append_child("w:t");
+        if (chunk.front().isSpace() || chunk.back().isSpace() || chunk.contains(QStringLiteral("  ")))
+            t.append_attribute("xml:space") = "preserve";
+        t.text().set(xmlText(chunk).constData());
+        chunk.clear();
+    };
+    for (QChar c : text) {
+        if (c.unicode() == 0x2011 || c.unicode() == 0x00AD || c == u'\t') {
+            flush();
+            run.append_child(c == u'\t' ? "w:tab" : c.unicode() == 0x2011 ? "w:noBreakHyphen" : "w:softHyphen");
+        } else {
+            chunk += c;
+        }
+    }
+    flush();
+}
+
+bool startsRun(Inline::Kind k)
+{
+    return k == Inline::Kind::Text || k == Inline::Kind::Tab || k == Inline::Kind::LineBreak
+        || k == Inline::Kind::PageBreak || k == Inline::Kind::ColumnBreak;
+}
+
+} // namespace
+
+void BodyWriter::writeRunProperties(const RunFormat& format, const QByteArray& kept, pugi::xml_node run)
+{
+    pugi::xml_document holder;
+    pugi::xml_node props = holder.append_child("w:rPr");
+    XmlPart::appendFragment(props, kept);
+    const RunFormat was = BodyReader::readRunFormat(props);
+    auto replace = [&](const char* name, bool changed, bool present) {
+        if (!changed)
+            return pugi::xml_node();
+        while (pugi::xml_node old = props.child(name))
+            props.remove_child(old);
+        return present ? props.append_child(name) : pugi::xml_node();
+    };
+    replace("w:b", was.bold != format.bold, format.bold);
+    replace("w:i", was.italic != format.italic, format.italic);
+    if (pugi::xml_node u = replace("w:u", was.underline != format.underline, format.underline))
+        u.append_attribute("w:val") = "single";
+    if (pugi::xml_node sz = replace("w:sz", was.size != format.size, format.size > 0))
+        sz.append_attribute("w:val") = int(std::lround(format.size * 2));
+    if (pugi::xml_node f = replace("w:rFonts", was.font != format.font, !format.font.isEmpty())) {
+        const QByteArray name = format.font.toUtf8();
+        f.append_attribute("w:ascii") = name.constData();
+        f.append_attribute("w:hAnsi") = name.constData();
+        f.append_attribute("w:cs") = name.constData();
+    }
+    if (!props.first_child())
+        return;
+    std::vector<pugi::xml_node> children;
+    for (pugi::xml_node c = props.first_child(); c; c = c.next_sibling())
+        children.push_back(c);
+    std::stable_sort(children.begin(), children.end(),
+                     [](pugi::xml_node a, pugi::xml_node b) { return runPropertyRank(a.name()) < runPropertyRank(b.name()); });
+    pugi::xml_node target = run.prepend_child("w:rPr");
+    for (pugi::xml_node c : children)
+        target.append_copy(c);
+}
+
+void BodyWriter::write(const Body& body, pugi::xml_node container, pugi::xml_node before)
+{
+    writeBlocks(body.blocks, container, before);
+}
+
+void BodyWriter::writeBlocks(const std::vector<Block>& blocks, pugi::xml_node container, pugi::xml_node before)
+{
+    for (const Block& b : blocks) {
+        if (const auto* p = std::get_if<Paragraph>(&b.item))
+            writeParagraph(*p, container, before);
+        else
+            writeTable(std::get<Table>(b.item), container, before);
+    }
+}
+
+void BodyWriter::writeTable(const Table& t, pugi::xml_node container, pugi::xml_node before)
+{
+    pugi::xml_node tbl = add(container, "w:tbl", before);
+    XmlPart::appendFragment(tbl, t.properties);
+    if (!tbl.child("w:tblGrid"))
+        tbl.append_child("w:tblGrid");
+    for (const Row& row : t.rows) {
+        pugi::xml_node tr = tbl.append_child("w:tr");
+        XmlPart::appendFragment(tr, row.properties);
+        for (const Cell& cell : row.cells) {
+            pugi::xml_node tc = tr.append_child("w:tc");
+            XmlPart::appendFragment(tc, cell.properties);
+            writeBlocks(cell.blocks, tc, pugi::xml_node());
+            if (!tc.child("w:p"))
+                tc.append_child("w:p");
+        }
+    }
+}
+
+int BodyWriter::idFor(const QString& name, bool start)
+{
+    const QString key = name.toCaseFolded();
+    if (start) {
+        m_ids.insert(key, m_nextId);
+        return m_nextId++;
+    }
+    return m_ids.value(key, -1);
+}
+
+void BodyWriter::writeParagraph(const Paragraph& p, pugi::xml_node container, pugi::xml_node before)
+{
+    pugi::xml_node para = add(container, "w:p", before);
+    if (!p.properties.isEmpty() || !p.sectionProperties.isEmpty()) {
+        pugi::xml_node pPr = para.append_child("w:pPr");
+        XmlPart::appendFragment(pPr, p.properties);
+        XmlPart::appendFragment(pPr, p.sectionProperties);
+    }
+    pugi::xml_node run;
+    const Inline* runOwner = nullptr;
+    for (const Inline& i : p.content) {
+        if (i.kind == Inline::Kind::BookmarkStart || i.kind == Inline::Kind::BookmarkEnd) {
+            const bool start = i.kind == Inline::Kind::BookmarkStart;
+            const int id = idFor(i.name, start);
+            if (id < 0)
+                continue;
+            pugi::xml_node m = para.append_child(start ? "w:bookmarkStart" : "w:bookmarkEnd");
+            m.append_attribute("w:id") = id;
+            if (start)
+                m.append_attribute("w:name") = i.name.toUtf8().constData();
+            run = pugi::xml_node();
+            continue;
+        }
+        if (i.kind == Inline::Kind::Object) {
+            XmlPart::appendFragment(para, i.object);
+            run = pugi::xml_node();
+            continue;
+        }
+        if (!run || !startsRun(i.kind) || runOwner->format != i.format || runOwner->keptProperties != i.keptProperties) {
+            run = para.append_child("w:r");
+            runOwner = &i;
+            writeRunProperties(i.format, i.keptProperties, run);
+        }
+        switch (i.kind) {
+        case Inline::Kind::Text:
+            appendText(run, i.text);
+            break;
+        case Inline::Kind::Tab:
+            run.append_child("w:tab");
+            break;
+        case Inline::Kind::LineBreak:
+            run.append_child("w:br");
+            break;
+        case Inline::Kind::PageBreak:
+            run.append_child("w:br").append_attribute("w:type") = "page";
+            break;
+        case Inline::Kind::ColumnBreak:
+            run.append_child("w:br").append_attribute("w:type") = "column";
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace word::docx

@@ -1,0 +1,64 @@
+// XML parts through pugixml, with the document type refused before anything is read.
+#include "xmlpart.h"
+
+#include "fileerrors.h"
+
+
+namespace word::docx {
+
+namespace {
+
+constexpr unsigned parseFlags = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata;
+
+struct ByteWriter : pugi::xml_writer {
+    QByteArray out;
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), qsizetype(size)); }
+};
+
+} // namespace
+
+void XmlPart::parse(pugi::xml_document& doc, const QByteArray& bytes, const QString& partName,
+                    const QString& fileName)
+{
+    // With parse_doctype the declaration becomes a node of its own, so it can be refused without
+    // searching the text; pugixml never expands what a DTD declares, but such a part is no document.
+    const pugi::xml_parse_result result =
+        doc.load_buffer(bytes.constData(), size_t(bytes.size()), parseFlags | pugi::parse_doctype);
+    if (!result)
+        throw readError(fileName, QStringLiteral("a(z) \"%1\" rész XML-je hibás (%2. bájt: %3)")
+                                      .arg(partName).arg(result.offset).arg(QString::fromUtf8(result.description())));
+    for (pugi::xml_node child = doc.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_doctype)
+            throw readError(fileName, QStringLiteral("a(z) \"%1\" rész dokumentumtípus- vagy entitásdeklarációt tartalmaz")
+                                          .arg(partName));
+    if (!doc.document_element())
+        throw readError(fileName, QStringLiteral("a(z) \"%1\" rész üres").arg(partName));
+}
+
+QByteArray XmlPart::serialize(const pugi::xml_document& doc)
+{
+    ByteWriter writer;
+    doc.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return writer.out;
+}
+
+bool XmlPart::appendFragment(pugi::xml_node parent, const QByteArray& fragment)
+{
+    if (fragment.isEmpty())
+        return true;
+    return parent.append_buffer(fragment.constData(), size_t(fragment.size()), pugi::parse_default | pugi::parse_ws_pcdata);
+}
+
+QByteArray XmlPart::raw(pugi::xml_node node)
+{
+    ByteWriter writer;
+    node.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return writer.out;
+}
+
+QString XmlPart::attribute(pugi::xml_node node, const char* name)
+{
+    return QString::fromUtf8(node.attribute(name).value());
+}
+
+} // namespace word::docx
