@@ -1,0 +1,96 @@
+// The locked read-whole / write-whole file shared by the registry store and the window table.
+#include "win/lockedfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace win {
+
+namespace {
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Holds an flock on the lock file for the scope; the lock goes with the descriptor, also when the
+// process dies, so a crashed program never leaves the file locked.
+class FileLock {
+public:
+    FileLock(const QString& dataPath, int operation)
+    {
+        const QString lockPath = dataPath + QStringLiteral(".lock");
+        QDir().mkpath(QFileInfo(dataPath).absolutePath());
+        m_fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0)
+            throw FileAccessError(QStringLiteral("A(z) „%1” zárolófájl nem nyitható meg: %2.").arg(lockPath, systemReason()));
+        int rc;
+        do
+            rc = ::flock(m_fd, operation);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
+            const QString reason = systemReason();
+            ::close(m_fd);
+            throw FileAccessError(QStringLiteral("A(z) „%1” zárolófájl nem zárolható: %2.").arg(lockPath, reason));
+        }
+    }
+    ~FileLock() { ::close(m_fd); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
+LockedFile::LockedFile(const QString& path) : m_path(path)
+{
+}
+
+std::optional<QByteArray> LockedFile::read() const
+{
+    // The rename makes each write whole, but the shared lock also keeps a reader out of a writer's
+    // read-change-write turn, so it never sees a state that the writer is about to replace.
+    FileLock lock(m_path, LOCK_SH);
+    return readUnlocked();
+}
+
+void LockedFile::update(const std::function<std::optional<QByteArray>(const std::optional<QByteArray>&)>& change)
+{
+    FileLock lock(m_path, LOCK_EX);
+    const std::optional<QByteArray> current = readUnlocked();
+    const std::optional<QByteArray> next = change(current);
+    if (next && next != current)
+        writeUnlocked(*next);
+}
+
+std::optional<QByteArray> LockedFile::readUnlocked() const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem olvasható: %2.").arg(m_path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem olvasható: %2.").arg(m_path, file.errorString()));
+    return bytes;
+}
+
+void LockedFile::writeUnlocked(const QByteArray& bytes) const
+{
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem írható: %2.").arg(m_path, file.errorString()));
+}
+
+} // namespace win
