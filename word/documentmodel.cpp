@@ -1,0 +1,688 @@
+// The document model: text edits under Word's bookmark rules, character formats, undo steps, the saved
+// flag, settings, subdocuments and the window's selection.
+#include "word/documentmodelstate.h"
+
+#include "automation/variant.h"
+#include "word/documentfile.h"
+
+#include <QAbstractUndoItem>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace word {
+
+namespace {
+
+// An undo item that runs two functions; the model's bookmark and subdocument changes use it.
+class StepUndoItem : public QAbstractUndoItem {
+public:
+    StepUndoItem(std::function<void()> undo, std::function<void()> redo)
+        : m_undo(std::move(undo)), m_redo(std::move(redo))
+    {
+    }
+    void undo() override { m_undo(); }
+    void redo() override { m_redo(); }
+
+private:
+    std::function<void()> m_undo;
+    std::function<void()> m_redo;
+};
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw automation::AutomationError(message);
+}
+
+// Where an end of a bookmark goes when [s, e) becomes `length` characters long: the new text belongs to
+// a bookmark only when the bookmark held the whole replaced range (and was not that range itself).
+std::pair<int, int> mapRange(const BookmarkInfo& b, int s, int e, int length)
+{
+    const int delta = length - (e - s);
+    const bool contains = s < e ? (b.start <= s && b.end >= e) : (b.start < s && b.end > s);
+    if (contains)
+        return {b.start, b.end + delta};
+    const auto map = [&](int p, bool isStart) {
+        if (p < s)
+            return p;
+        if (p > e)
+            return p + delta;
+        return isStart ? s + length : s;
+    };
+    if (b.start == b.end) {
+        const int p = map(b.start, false);
+        return {p, p};
+    }
+    return {map(b.start, true), map(b.end, false)};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// State
+
+DocumentModel::State::State(DocumentModel* model) : q(model) {}
+
+DocumentModel::State::~State()
+{
+    // The cursors of the bookmarks and subdocuments must go before their document.
+    bookmarks.clear();
+    subdocuments.clear();
+    selection = QTextCursor();
+    delete doc;
+}
+
+void DocumentModel::State::attach(QTextDocument* document)
+{
+    doc = document;
+    doc->setParent(nullptr);
+    QObject::connect(doc, &QTextDocument::contentsChanged, q, [this] { changed(); });
+    selection = QTextCursor(doc);
+}
+
+void DocumentModel::State::changed()
+{
+    if (saved) {
+        saved = false;
+        emit q->savedChanged(false);
+    }
+}
+
+void DocumentModel::State::record(std::vector<Change> changes)
+{
+    if (changes.empty())
+        return;
+    auto shared = std::make_shared<std::vector<Change>>(std::move(changes));
+    record(
+        [this, shared] {
+            for (auto it = shared->rbegin(); it != shared->rend(); ++it)
+                if (it->onUndo)
+                    applyBookmark(it->name, it->before);
+        },
+        [this, shared] {
+            for (const Change& c : *shared)
+                if (c.onRedo)
+                    applyBookmark(c.name, c.after);
+        });
+}
+
+void DocumentModel::State::record(std::function<void()> undo, std::function<void()> redo)
+{
+    if (!doc->isUndoRedoEnabled())
+        return;
+    doc->appendUndoItem(new StepUndoItem(
+        [this, undo = std::move(undo)] {
+            undo();
+            changed();
+        },
+        [this, redo = std::move(redo)] {
+            redo();
+            changed();
+        }));
+}
+
+void DocumentModel::State::applyBookmark(const QString& name, const std::optional<std::pair<int, int>>& range)
+{
+    if (range) {
+        const auto [s, e] = clamp(range->first, range->second);
+        bookmarks.set(doc, name, s, e);
+    } else {
+        bookmarks.remove(name);
+    }
+}
+
+std::pair<int, int> DocumentModel::State::clamp(int start, int end) const
+{
+    const int last = doc->characterCount() - 1;
+    start = std::clamp(start, 0, last);
+    end = std::clamp(end, 0, last);
+    if (start > end)
+        std::swap(start, end);
+    return {start, end};
+}
+
+QTextCharFormat DocumentModel::State::insertionFormat(const QTextCursor& cursor)
+{
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(SectionBreakProperty);
+    return format;
+}
+
+void DocumentModel::State::insertPlainText(QTextCursor& cursor, const QString& text)
+{
+    const QTextCharFormat format = insertionFormat(cursor);
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    t.replace(QLatin1Char('\v'), QChar::LineSeparator);
+    const QStringList paragraphs = t.split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock();
+        if (!paragraphs[i].isEmpty())
+            cursor.insertText(paragraphs[i], format);
+    }
+}
+
+int DocumentModel::State::replace(int start, int end, const Inserter& insert)
+{
+    const auto [s, e] = clamp(start, end);
+    EditStep step(doc);
+
+    // Bookmarks wholly inside a replaced range go with their text; the others that meet the range
+    // are put where mapRange says once the text engine has moved them.
+    std::vector<Change> before;
+    std::vector<BookmarkInfo> kept;
+    for (const BookmarkInfo& b : bookmarks.touching(s, e)) {
+        if (s < e && b.start >= s && b.end <= e && b.start < b.end) {
+            before.push_back({b.name, std::pair{b.start, b.end}, std::nullopt, true, true});
+            bookmarks.remove(b.name);
+        } else {
+            before.push_back({b.name, std::pair{b.start, b.end}, std::nullopt, true, false});
+            kept.push_back(b);
+        }
+    }
+    record(std::move(before));
+
+    QTextCursor cursor(doc);
+    cursor.setPosition(s);
+    cursor.setPosition(e, QTextCursor::KeepAnchor);
+    if (s < e)
+        cursor.removeSelectedText();
+    insert(cursor);
+    const int length = cursor.position() - s;
+
+    std::vector<Change> after;
+    for (const BookmarkInfo& b : kept) {
+        const auto [ns, ne] = mapRange(b, s, e, length);
+        const std::optional<BookmarkInfo> now = bookmarks.find(b.name);
+        if (now && (now->start != ns || now->end != ne))
+            bookmarks.set(doc, b.name, ns, ne);
+        after.push_back({b.name, std::nullopt, std::pair{ns, ne}, false, true});
+    }
+    record(std::move(after));
+    changed();
+    return length;
+}
+
+void DocumentModel::State::setBookmark(const QString& name, int start, int end)
+{
+    const auto [s, e] = clamp(start, end);
+    const std::optional<BookmarkInfo> old = bookmarks.find(name);
+    std::optional<std::pair<int, int>> oldRange;
+    if (old)
+        oldRange = std::pair{old->start, old->end};
+    // A bookmark renamed only in letter case is one bookmark: undo gives back the old one.
+    std::vector<Change> changes;
+    if (old && old->name != name)
+        changes.push_back({old->name, oldRange, std::nullopt});
+    changes.push_back({name, old && old->name == name ? oldRange : std::nullopt, std::pair{s, e}});
+    bookmarks.remove(name);
+    bookmarks.set(doc, name, s, e);
+    record(std::move(changes));
+    changed();
+}
+
+void DocumentModel::State::removeBookmark(const QString& name)
+{
+    const std::optional<BookmarkInfo> old = bookmarks.find(name);
+    if (!old)
+        return;
+    bookmarks.remove(name);
+    record({{old->name, std::pair{old->start, old->end}, std::nullopt}});
+    changed();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Text
+
+DocumentModel::DocumentModel(QObject* parent) : QObject(parent), d(std::make_unique<State>(this))
+{
+    auto* doc = new QTextDocument;
+    doc->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+    d->attach(doc);
+}
+
+DocumentModel::~DocumentModel() = default;
+
+QTextDocument* DocumentModel::document() const
+{
+    return d->doc;
+}
+
+int DocumentModel::length() const
+{
+    return d->doc->characterCount() - 1;
+}
+
+QString DocumentModel::text(int start, int end) const
+{
+    const auto [s, e] = d->clamp(start, end);
+    QTextCursor cursor(d->doc);
+    cursor.setPosition(s);
+    cursor.setPosition(e, QTextCursor::KeepAnchor);
+    QString t = cursor.selectedText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
+    t.replace(QChar::LineSeparator, QLatin1Char('\v'));
+    return t;
+}
+
+QString DocumentModel::text() const
+{
+    return text(0, length());
+}
+
+void DocumentModel::replaceText(int start, int end, const QString& text)
+{
+    d->replace(start, end, [&](QTextCursor& c) { State::insertPlainText(c, text); });
+}
+
+void DocumentModel::insertSectionBreak(int position, const QVariant& value)
+{
+    d->replace(position, position, [&](QTextCursor& c) {
+        QTextCharFormat format = State::insertionFormat(c);
+        format.setProperty(SectionBreakProperty, value);
+        c.insertText(QString(SectionBreakChar), format);
+    });
+}
+
+void DocumentModel::clear()
+{
+    d->bookmarks.clear();
+    d->subdocuments.clear();
+    d->subdocumentsExpanded = false;
+    d->settings = DocumentSettings();
+    d->origin.reset();
+    d->doc->clear();
+    d->doc->clearUndoRedoStacks();
+    setSaved(true);
+    emit contentReplaced();
+    emit selectionChanged();
+}
+
+void DocumentModel::takeContentFrom(DocumentModel& source)
+{
+    if (&source == this)
+        return;
+    QObject::disconnect(d->doc, nullptr, this, nullptr);
+    QObject::disconnect(source.d->doc, nullptr, &source, nullptr);
+    std::swap(d->doc, source.d->doc);
+    d->bookmarks.swap(source.d->bookmarks);
+    std::swap(d->subdocuments, source.d->subdocuments);
+    std::swap(d->subdocumentsExpanded, source.d->subdocumentsExpanded);
+    std::swap(d->settings, source.d->settings);
+    std::swap(d->origin, source.d->origin);
+    std::swap(d->path, source.d->path);
+    // The undo items of each document speak of its former model.
+    d->doc->clearUndoRedoStacks();
+    source.d->doc->clearUndoRedoStacks();
+    d->attach(d->doc);
+    source.d->attach(source.d->doc);
+    source.clear();
+    source.d->path.clear();
+    setSaved(true);
+    emit contentReplaced();
+    emit selectionChanged();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Character formats
+
+namespace {
+
+// Calls `visit` with the format of every piece of text in [s, e) until it returns false; an empty range
+// visits the format that typing at s would take.
+void forEachFormat(QTextDocument* doc, int s, int e, const std::function<bool(const QTextCharFormat&)>& visit)
+{
+    if (s == e) {
+        QTextCursor c(doc);
+        c.setPosition(s);
+        if (!c.atBlockEnd() || c.atBlockStart()) // the format of the character that follows
+            c.setPosition(s + 1 < doc->characterCount() ? s + 1 : s);
+        visit(c.charFormat());
+        return;
+    }
+    for (QTextBlock block = doc->findBlock(s); block.isValid() && block.position() < e; block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= s || f.position() >= e)
+                continue;
+            if (!visit(f.charFormat()))
+                return;
+        }
+    }
+}
+
+template<typename Value>
+std::optional<Value> common(QTextDocument* doc, int s, int e, const std::function<Value(const QTextCharFormat&)>& get)
+{
+    std::optional<Value> value;
+    bool mixed = false;
+    forEachFormat(doc, s, e, [&](const QTextCharFormat& f) {
+        const Value v = get(f);
+        if (value && *value != v) {
+            mixed = true;
+            return false;
+        }
+        value = v;
+        return true;
+    });
+    if (mixed)
+        return std::nullopt;
+    return value;
+}
+
+FormatState stateOf(const std::optional<bool>& value)
+{
+    if (!value)
+        return FormatState::Mixed;
+    return *value ? FormatState::On : FormatState::Off;
+}
+
+} // namespace
+
+FormatState DocumentModel::bold(int start, int end) const
+{
+    const auto [s, e] = d->clamp(start, end);
+    return stateOf(common<bool>(d->doc, s, e, [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; }));
+}
+
+FormatState DocumentModel::italic(int start, int end) const
+{
+    const auto [s, e] = d->clamp(start, end);
+    return stateOf(common<bool>(d->doc, s, e, [](const QTextCharFormat& f) { return f.fontItalic(); }));
+}
+
+FormatState DocumentModel::underline(int start, int end) const
+{
+    const auto [s, e] = d->clamp(start, end);
+    return stateOf(common<bool>(d->doc, s, e, [](const QTextCharFormat& f) { return f.fontUnderline(); }));
+}
+
+std::optional<float> DocumentModel::fontSize(int start, int end) const
+{
+    const auto [s, e] = d->clamp(start, end);
+    const float fallback = static_cast<float>(d->doc->defaultFont().pointSizeF());
+    return common<float>(d->doc, s, e, [fallback](const QTextCharFormat& f) {
+        const double size = f.fontPointSize();
+        return size > 0 ? static_cast<float>(size) : fallback;
+    });
+}
+
+std::optional<QString> DocumentModel::fontName(int start, int end) const
+{
+    const auto [s, e] = d->clamp(start, end);
+    const QString fallback = d->doc->defaultFont().family();
+    return common<QString>(d->doc, s, e, [&fallback](const QTextCharFormat& f) {
+        const QStringList families = f.fontFamilies().toStringList();
+        return families.isEmpty() ? fallback : families.first();
+    });
+}
+
+void DocumentModel::State::mergeFormat(int start, int end, const QTextCharFormat& format)
+{
+    const auto [s, e] = clamp(start, end);
+    if (s == e && selection.position() == s && !selection.hasSelection()) {
+        selection.mergeCharFormat(format); // the format of what is typed next
+        return;
+    }
+    QTextCursor c(doc);
+    c.setPosition(s);
+    c.setPosition(e, QTextCursor::KeepAnchor);
+    c.mergeCharFormat(format);
+}
+
+void DocumentModel::setBold(int start, int end, bool on)
+{
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    d->mergeFormat(start, end, f);
+}
+
+void DocumentModel::setItalic(int start, int end, bool on)
+{
+    QTextCharFormat f;
+    f.setFontItalic(on);
+    d->mergeFormat(start, end, f);
+}
+
+void DocumentModel::setUnderline(int start, int end, bool on)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    d->mergeFormat(start, end, f);
+}
+
+void DocumentModel::setFontSize(int start, int end, float points)
+{
+    if (!(points >= 1.0f && points <= 1638.0f))
+        fail(QStringLiteral("A betűméret 1 és 1638 pont között lehet: %1").arg(points));
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    d->mergeFormat(start, end, f);
+}
+
+void DocumentModel::setFontName(int start, int end, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        fail(QStringLiteral("A betűtípus neve nem lehet üres"));
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{name});
+    d->mergeFormat(start, end, f);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Bookmarks
+
+bool DocumentModel::hasBookmark(const QString& name) const
+{
+    return d->bookmarks.contains(name);
+}
+
+std::optional<BookmarkInfo> DocumentModel::bookmark(const QString& name) const
+{
+    return d->bookmarks.find(name);
+}
+
+QList<BookmarkInfo> DocumentModel::bookmarks(bool includeHidden) const
+{
+    return d->bookmarks.all(includeHidden);
+}
+
+QList<BookmarkInfo> DocumentModel::bookmarksInRange(int start, int end, bool includeHidden) const
+{
+    const auto [s, e] = d->clamp(start, end);
+    return d->bookmarks.inside(s, e, includeHidden);
+}
+
+bool DocumentModel::isValidBookmarkName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 40)
+        return false;
+    if (!name.front().isLetter() && name.front() != QLatin1Char('_'))
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); });
+}
+
+void DocumentModel::addBookmark(const QString& name, int start, int end)
+{
+    if (!isValidBookmarkName(name))
+        fail(QStringLiteral("Érvénytelen könyvjelzőnév: \"%1\"").arg(name));
+    EditStep step(d->doc);
+    d->setBookmark(name, start, end);
+}
+
+void DocumentModel::removeBookmark(const QString& name)
+{
+    if (!d->bookmarks.contains(name))
+        fail(QStringLiteral("A kért elem nem található a gyűjteményben: %1").arg(name));
+    EditStep step(d->doc);
+    d->removeBookmark(name);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Selection
+
+int DocumentModel::selectionStart() const
+{
+    return d->selection.selectionStart();
+}
+
+int DocumentModel::selectionEnd() const
+{
+    return d->selection.selectionEnd();
+}
+
+void DocumentModel::setSelection(int start, int end)
+{
+    const auto [s, e] = d->clamp(start, end);
+    if (d->selection.anchor() == s && d->selection.position() == e)
+        return;
+    d->selection.setPosition(s);
+    d->selection.setPosition(e, QTextCursor::KeepAnchor);
+    emit selectionChanged();
+}
+
+void DocumentModel::setSelectedText(const QString& text)
+{
+    const int s = selectionStart();
+    const int length = d->replace(s, selectionEnd(), [&](QTextCursor& c) { State::insertPlainText(c, text); });
+    setSelection(s, s + length);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Undo, saved flag, settings
+
+void DocumentModel::undo()
+{
+    d->doc->undo();
+}
+
+bool DocumentModel::isUndoAvailable() const
+{
+    return d->doc->isUndoAvailable();
+}
+
+void DocumentModel::clearUndo()
+{
+    d->doc->clearUndoRedoStacks();
+}
+
+bool DocumentModel::isSaved() const
+{
+    return d->saved;
+}
+
+void DocumentModel::setSaved(bool saved)
+{
+    if (d->saved == saved)
+        return;
+    d->saved = saved;
+    emit savedChanged(saved);
+}
+
+DocumentSettings DocumentModel::settings() const
+{
+    return d->settings;
+}
+
+void DocumentModel::setSettings(const DocumentSettings& settings)
+{
+    if (d->settings == settings)
+        return;
+    d->settings = settings;
+    d->changed();
+}
+
+std::shared_ptr<DocumentOrigin> DocumentModel::origin() const
+{
+    return d->origin;
+}
+
+void DocumentModel::setOrigin(std::shared_ptr<DocumentOrigin> origin)
+{
+    d->origin = std::move(origin);
+}
+
+QString DocumentModel::filePath() const
+{
+    return d->path;
+}
+
+void DocumentModel::setFilePath(const QString& path)
+{
+    d->path = path;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Subdocuments
+
+QList<SubdocumentRange> DocumentModel::subdocuments() const
+{
+    QList<SubdocumentRange> out;
+    for (const State::Subdocument& s : d->subdocuments)
+        out.push_back({s.start.position(), s.end.position()});
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+    return out;
+}
+
+void DocumentModel::addSubdocument(int start, int end)
+{
+    const auto [s, e] = d->clamp(start, end);
+    if (s == e)
+        fail(QStringLiteral("Üres tartományból nem hozható létre aldokumentum"));
+    for (const State::Subdocument& sub : d->subdocuments)
+        if (s < sub.end.position() && sub.start.position() < e)
+            fail(QStringLiteral("A tartomány már aldokumentumhoz tartozik, nem hozható létre belőle új aldokumentum"));
+    const auto add = [this, s = s, e = e] {
+        State::Subdocument sub{QTextCursor(d->doc), QTextCursor(d->doc)};
+        sub.start.setKeepPositionOnInsert(true);
+        sub.start.setPosition(s);
+        sub.end.setPosition(e);
+        d->subdocuments.push_back(std::move(sub));
+    };
+    const auto remove = [this, s = s, e = e] {
+        auto& subs = d->subdocuments;
+        subs.erase(std::remove_if(subs.begin(), subs.end(),
+                                  [&](const State::Subdocument& x) {
+                                      return x.start.position() == s && x.end.position() == e;
+                                  }),
+                   subs.end());
+    };
+    EditStep step(d->doc);
+    add();
+    d->record(remove, add);
+    d->changed();
+}
+
+bool DocumentModel::subdocumentsExpanded() const
+{
+    return d->subdocumentsExpanded;
+}
+
+void DocumentModel::setSubdocumentsExpanded(bool expanded)
+{
+    d->subdocumentsExpanded = expanded;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Window
+
+ViewSettings DocumentModel::viewSettings() const
+{
+    return d->view;
+}
+
+void DocumentModel::setViewSettings(const ViewSettings& settings)
+{
+    if (settings.zoomPercent < 10 || settings.zoomPercent > 500)
+        fail(QStringLiteral("A nagyítás értéke 10 és 500 százalék között lehet: %1").arg(settings.zoomPercent));
+    if (d->view == settings)
+        return;
+    d->view = settings;
+    emit viewSettingsChanged();
+}
+
+} // namespace word

@@ -1,0 +1,195 @@
+// Clipboard and find of the document model: copies carry their bookmarks beside plain and rich text;
+// find and replace understand Word's find codes.
+#include "word/documentmodelstate.h"
+
+#include "automation/variant.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QTextDocumentFragment>
+
+namespace word {
+
+namespace {
+
+// The bookmarks of a copy, relative to its start, with a token naming the copy in this process.
+const QString BookmarkMimeType = QStringLiteral("application/x-lexaro-word-bookmarks");
+
+// The last copy made in this process, kept whole: rich text through HTML would lose the section
+// marks and other properties of the text.
+struct LastCopy {
+    quint64 token = 0;
+    QTextDocumentFragment fragment;
+};
+
+LastCopy& lastCopy()
+{
+    static LastCopy copy;
+    return copy;
+}
+
+QClipboard* clipboard()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw automation::AutomationError(QStringLiteral("A vágólap nem érhető el"));
+    return QGuiApplication::clipboard();
+}
+
+// Word's find codes turned into the characters the text engine holds.
+QString findPattern(const QString& what, bool replacement)
+{
+    QString out;
+    for (qsizetype i = 0; i < what.size(); ++i) {
+        const QChar c = what[i];
+        if (c != QLatin1Char('^') || i + 1 == what.size()) {
+            out += c;
+            continue;
+        }
+        const QChar code = what[++i].toLower();
+        if (code == QLatin1Char('p'))
+            out += replacement ? QChar(QLatin1Char('\r')) : QChar::ParagraphSeparator;
+        else if (code == QLatin1Char('t'))
+            out += QLatin1Char('\t');
+        else if (code == QLatin1Char('l'))
+            out += replacement ? QChar(QLatin1Char('\v')) : QChar::LineSeparator;
+        else if (code == QLatin1Char('b') && !replacement)
+            out += SectionBreakChar;
+        else if (code == QLatin1Char('^'))
+            out += QLatin1Char('^');
+        else
+            out += QLatin1Char('^') + what[i];
+    }
+    return out;
+}
+
+} // namespace
+
+QMimeData* DocumentModel::createMimeData(int start, int end) const
+{
+    const auto [s, e] = d->clamp(start, end);
+    QTextCursor cursor(d->doc);
+    cursor.setPosition(s);
+    cursor.setPosition(e, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment fragment(cursor);
+
+    LastCopy& last = lastCopy();
+    last.token += 1;
+    last.fragment = fragment;
+
+    QJsonArray marks;
+    for (const BookmarkInfo& b : d->bookmarks.inside(s, e, true))
+        marks.append(QJsonObject{{QStringLiteral("name"), b.name},
+                                 {QStringLiteral("start"), b.start - s},
+                                 {QStringLiteral("end"), b.end - s}});
+    const QJsonObject carried{{QStringLiteral("process"), QCoreApplication::applicationPid()},
+                              {QStringLiteral("token"), static_cast<qint64>(last.token)},
+                              {QStringLiteral("length"), e - s},
+                              {QStringLiteral("bookmarks"), marks}};
+
+    auto* mime = new QMimeData;
+    mime->setText(fragment.toPlainText());
+    mime->setHtml(fragment.toHtml());
+    mime->setData(BookmarkMimeType, QJsonDocument(carried).toJson(QJsonDocument::Compact));
+    return mime;
+}
+
+void DocumentModel::insertMimeData(const QMimeData* source)
+{
+    if (!source || (!source->hasText() && !source->hasHtml()))
+        throw automation::AutomationError(QStringLiteral("A vágólapon nincs beilleszthető szöveg"));
+    const QJsonObject carried = QJsonDocument::fromJson(source->data(BookmarkMimeType)).object();
+    const LastCopy& last = lastCopy();
+    const bool ours = !carried.isEmpty()
+        && carried.value(QStringLiteral("process")).toInteger() == QCoreApplication::applicationPid()
+        && carried.value(QStringLiteral("token")).toInteger() == static_cast<qint64>(last.token);
+
+    const int s = selectionStart();
+    EditStep step(d->doc);
+    const int length = d->replace(s, selectionEnd(), [&](QTextCursor& c) {
+        if (ours)
+            c.insertFragment(last.fragment);
+        else if (source->hasHtml())
+            c.insertFragment(QTextDocumentFragment::fromHtml(source->html()));
+        else
+            State::insertPlainText(c, source->text());
+    });
+    // Bookmarks come back only where the pasted text is the copied one, position for position; a name
+    // the document still holds (a copy, not a cut) stays where it is.
+    if (!carried.isEmpty() && carried.value(QStringLiteral("length")).toInt() == length) {
+        for (const QJsonValue& v : carried.value(QStringLiteral("bookmarks")).toArray()) {
+            const QJsonObject b = v.toObject();
+            const QString name = b.value(QStringLiteral("name")).toString();
+            const int bs = b.value(QStringLiteral("start")).toInt();
+            const int be = b.value(QStringLiteral("end")).toInt();
+            if (isValidBookmarkName(name) && !d->bookmarks.contains(name) && 0 <= bs && bs <= be && be <= length)
+                d->setBookmark(name, s + bs, s + be);
+        }
+    }
+    setSelection(s + length, s + length);
+}
+
+void DocumentModel::copy() const
+{
+    if (selectionStart() == selectionEnd())
+        return;
+    clipboard()->setMimeData(createMimeData(selectionStart(), selectionEnd()));
+}
+
+void DocumentModel::cut()
+{
+    const int s = selectionStart();
+    const int e = selectionEnd();
+    if (s == e)
+        return;
+    copy();
+    EditStep step(d->doc);
+    for (const BookmarkInfo& b : d->bookmarks.inside(s, e, true))
+        d->removeBookmark(b.name);
+    d->replace(s, e, [](QTextCursor&) {});
+    setSelection(s, s);
+}
+
+void DocumentModel::paste()
+{
+    insertMimeData(clipboard()->mimeData());
+}
+
+QList<std::pair<int, int>> DocumentModel::findAll(const QString& what, int start, int end) const
+{
+    const QString pattern = findPattern(what, false);
+    if (pattern.isEmpty())
+        throw automation::AutomationError(QStringLiteral("A keresendő szöveg üres"));
+    const auto [s, e] = d->clamp(start, end);
+    QTextCursor cursor(d->doc);
+    cursor.setPosition(s);
+    cursor.setPosition(e, QTextCursor::KeepAnchor);
+    QString text = cursor.selectedText();
+    if (text.size() != e - s) { // frame marks of tables are left out of selectedText
+        text.clear();
+        for (int p = s; p < e; ++p)
+            text += d->doc->characterAt(p);
+    }
+    QList<std::pair<int, int>> matches;
+    for (qsizetype at = text.indexOf(pattern, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(pattern, at + pattern.size(), Qt::CaseInsensitive))
+        matches.push_back({s + static_cast<int>(at), s + static_cast<int>(at + pattern.size())});
+    return matches;
+}
+
+int DocumentModel::replaceAll(const QString& what, const QString& with, int start, int end)
+{
+    const QList<std::pair<int, int>> matches = findAll(what, start, end);
+    if (matches.isEmpty())
+        return 0;
+    const QString replacement = findPattern(with, true);
+    EditStep step(d->doc);
+    for (auto it = matches.crbegin(); it != matches.crend(); ++it)
+        d->replace(it->first, it->second, [&](QTextCursor& c) { State::insertPlainText(c, replacement); });
+    return static_cast<int>(matches.size());
+}
+
+} // namespace word

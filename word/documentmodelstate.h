@@ -1,0 +1,78 @@
+// The inside of DocumentModel, shared by the files that implement it by area (text and bookmarks,
+// clipboard, find); not for use outside the model.
+#pragma once
+
+#include "word/bookmarktable.h"
+#include "word/documentmodel.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <functional>
+#include <vector>
+
+namespace word {
+
+struct DocumentModel::State {
+    // One bookmark change of an undo step: `before` is put back by undo, `after` by redo (nothing =
+    // no bookmark of that name).
+    struct Change {
+        QString name;
+        std::optional<std::pair<int, int>> before;
+        std::optional<std::pair<int, int>> after;
+        bool onUndo = true;
+        bool onRedo = true;
+    };
+    struct Subdocument {
+        QTextCursor start;
+        QTextCursor end;
+    };
+    using Inserter = std::function<void(QTextCursor&)>;
+
+    explicit State(DocumentModel* model);
+    ~State();
+
+    void attach(QTextDocument* document);
+    void changed();
+    // Appends one undo item that replays `changes`; inside an edit block it joins that step.
+    void record(std::vector<Change> changes);
+    void record(std::function<void()> undo, std::function<void()> redo);
+    void applyBookmark(const QString& name, const std::optional<std::pair<int, int>>& range);
+
+    std::pair<int, int> clamp(int start, int end) const;
+    // Replaces [start, end) by what `insert` puts at the cursor, with the bookmark rules of
+    // replaceText; gives the length of the new text.
+    int replace(int start, int end, const Inserter& insert);
+    void mergeFormat(int start, int end, const QTextCharFormat& format);
+    void setBookmark(const QString& name, int start, int end);
+    void removeBookmark(const QString& name);
+    // A plain character format for text inserted at the cursor: its format without section marks.
+    static QTextCharFormat insertionFormat(const QTextCursor& cursor);
+    static void insertPlainText(QTextCursor& cursor, const QString& text);
+
+    DocumentModel* q;
+    QTextDocument* doc = nullptr;
+    BookmarkTable bookmarks;
+    QTextCursor selection;
+    std::vector<Subdocument> subdocuments;
+    bool subdocumentsExpanded = false;
+    DocumentSettings settings;
+    ViewSettings view;
+    std::shared_ptr<DocumentOrigin> origin;
+    QString path;
+    bool saved = true;
+};
+
+// One undoable step over the document: text edits and undo items inside it are undone together.
+class EditStep {
+public:
+    explicit EditStep(QTextDocument* document) : m_cursor(document) { m_cursor.beginEditBlock(); }
+    ~EditStep() { m_cursor.endEditBlock(); }
+    EditStep(const EditStep&) = delete;
+    EditStep& operator=(const EditStep&) = delete;
+
+private:
+    QTextCursor m_cursor;
+};
+
+} // namespace word
