@@ -63,6 +63,8 @@ public:
         grid->SetColor(vcl::clSilver);
         grid->SetOddRowColor(vcl::clWhite);
         grid->SetEvenRowColor(vcl::clWhite);
+        grid->SetCells(1, 0, QStringLiteral(" Mező neve:"));
+        grid->SetCells(2, 0, QStringLiteral(" Mező tartalma:"));
         for (int row = 1; row < grid->RowCount(); ++row) {
             grid->SetCells(0, row, QString::number(row) + ".");
             grid->SetCells(1, row, QStringLiteral("Mezo%1").arg(row));
