@@ -17,6 +17,8 @@ const QString Header = QStringLiteral("REGEDIT4");
 struct Line {
     int number = 0;
     QString text;
+    // A byte that Windows-1250 leaves undefined, reported when the reading gets to this line; -1: none.
+    int undefinedByte = -1;
 };
 
 class Parser {
@@ -29,6 +31,8 @@ public:
         bool headerSeen = false;
         for (const Line& line : lines) {
             m_line = line.number;
+            if (line.undefinedByte >= 0)
+                fail(QStringLiteral("a sor nem Windows-1250 kódolású (0x%1 bájt)").arg(line.undefinedByte, 2, 16, QLatin1Char('0')));
             const QString text = line.text.trimmed();
             if (text.isEmpty())
                 continue;
@@ -67,14 +71,13 @@ private:
             if (bytes.endsWith('\r'))
                 bytes.chop(1);
             const qsizetype bad = win::firstUndefinedWindows1250Byte(bytes);
-            if (bad >= 0)
-                fail(QStringLiteral("a sor nem Windows-1250 kódolású (0x%1 bájt)")
-                         .arg(static_cast<unsigned char>(bytes[bad]), 2, 16, QLatin1Char('0')));
-            QString text = win::fromWindows1250(bytes);
-            if (continuing)
-                lines.last().text += text.trimmed();
-            else
-                lines << Line{m_line, text};
+            const int undefinedByte = bad < 0 ? -1 : static_cast<unsigned char>(bytes[bad]);
+            const QString text = bad < 0 ? win::fromWindows1250(bytes) : QString();
+            if (!continuing)
+                lines << Line{m_line, QString(), -1};
+            lines.last().text += continuing ? text.trimmed() : text;
+            if (lines.last().undefinedByte < 0)
+                lines.last().undefinedByte = undefinedByte;
             QString& joined = lines.last().text;
             // Only hex data is continued onto the next line; a key line never is.
             const QString trimmed = joined.trimmed();

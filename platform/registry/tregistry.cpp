@@ -58,6 +58,12 @@ void TRegistry::CloseKey()
     m_currentPath.clear();
 }
 
+QString TRegistry::CurrentPath() const
+{
+    const qsizetype slash = m_currentPath.indexOf(QLatin1Char('\\'));
+    return slash < 0 ? QString() : m_currentPath.mid(slash + 1);
+}
+
 bool TRegistry::KeyExists(const QString& key) const
 {
     const QString path = access::join(rootPath(RootKey), key);

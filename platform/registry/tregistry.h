@@ -24,8 +24,8 @@ public:
     bool OpenKey(const QString& key, bool canCreate);
     // Closes the open key (nothing when none is open).
     void CloseKey();
-    // The path of the open key below the root; empty when none is open.
-    QString CurrentPath() const { return m_currentPath; }
+    // The path of the open key below the root, as spelled when opened; empty when none is open.
+    QString CurrentPath() const;
     // Whether `key` exists under the root.
     bool KeyExists(const QString& key) const;
 

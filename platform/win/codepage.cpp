@@ -47,7 +47,7 @@ char32_t firstUnfitting(const QString& text)
 bool fitsWindows1250(const QString& text)
 {
     QStringEncoder encoder("windows-1250");
-    (void)encoder.encode(text);
+    const QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return false;
     for (QChar c : text)
@@ -58,17 +58,13 @@ bool fitsWindows1250(const QString& text)
 
 QByteArray toWindows1250(const QString& text)
 {
-    QStringEncoder encoder("windows-1250");
-    QByteArray bytes = encoder.encode(text);
-    bool bad = encoder.hasError();
-    for (QChar c : text)
-        bad = bad || isUndefinedChar(c.unicode());
-    if (bad) {
+    if (!fitsWindows1250(text)) {
         const char32_t c = firstUnfitting(text);
         throw EncodingError(QStringLiteral("A(z) %1 karakter nem írható Windows-1250 kódolással.")
                                 .arg(c == 0xFFFFFFFFu ? QStringLiteral("?") : describe(c)));
     }
-    return bytes;
+    QStringEncoder encoder("windows-1250");
+    return encoder.encode(text);
 }
 
 qsizetype firstUndefinedWindows1250Byte(const QByteArray& bytes)

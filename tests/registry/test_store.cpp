@@ -1,0 +1,160 @@
+// The registry file store: a missing file, a corrupt file left whole, and programs writing at once.
+#include "qtprint.h"
+#include "childprocess.h"
+#include "registry/fileregistrystore.h"
+#include "registry/registryerror.h"
+#include "registry/scopedregistryfile.h"
+#include "registry/treginifile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+using namespace registry;
+
+namespace {
+
+const QString Key = QStringLiteral("HKEY_CURRENT_USER\\Lexaro\\setting");
+
+bool setValue(FileRegistryStore& store, const QString& name, const QString& text)
+{
+    store.update([&](RegistryTree& tree) {
+        tree.setValue(Key, name, RegValue::string(text));
+        return true;
+    });
+    return true;
+}
+
+class RegistryStoreTest : public ::testing::Test {
+protected:
+    QString path() const { return m_dir.filePath(QStringLiteral("lexaro/registry.reg")); }
+    QByteArray fileBytes() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeFile(const QByteArray& bytes) const
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(RegistryStoreTest, MissingFileIsEmptyAndFirstWriteCreatesFolderAndFile)
+{
+    FileRegistryStore store(path());
+    EXPECT_TRUE(store.load().isEmpty());
+    EXPECT_FALSE(QFile::exists(path())) << "reading creates nothing";
+    setValue(store, QStringLiteral("officefix"), QStringLiteral("1"));
+    EXPECT_EQ(fileBytes(), QByteArray("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Lexaro]\r\n\r\n"
+                                      "[HKEY_CURRENT_USER\\Lexaro\\setting]\r\n\"officefix\"=\"1\"\r\n\r\n"));
+}
+
+TEST_F(RegistryStoreTest, CorruptFileIsReportedAndNeverOverwritten)
+{
+    FileRegistryStore(path()).load(); // creates nothing
+    QDir().mkpath(m_dir.filePath(QStringLiteral("lexaro")));
+    const QByteArray corrupt = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Lexaro]\r\n\"officefix\"=\"1\r\n\"other\"=\"\x90\"\r\n";
+    writeFile(corrupt);
+    FileRegistryStore store(path());
+    const QString expected = QStringLiteral("A(z) „%1” registry fájl 3. sora hibás: hiányzik a záró idézőjel.").arg(path());
+    try {
+        store.load();
+        FAIL() << "no error";
+    } catch (const RegistryError& e) {
+        EXPECT_EQ(e.message(), expected);
+    }
+    EXPECT_THROW(setValue(store, QStringLiteral("officefix"), QStringLiteral("0")), RegistryError);
+    EXPECT_EQ(fileBytes(), corrupt);
+}
+
+TEST_F(RegistryStoreTest, ErrorInsideChangeLeavesFile)
+{
+    FileRegistryStore store(path());
+    setValue(store, QStringLiteral("a"), QStringLiteral("1"));
+    const QByteArray before = fileBytes();
+    EXPECT_THROW(store.update([](RegistryTree& tree) -> bool {
+        tree.setValue(Key, QStringLiteral("b"), RegValue::string(QStringLiteral("2")));
+        throw std::runtime_error("közben hiba");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(fileBytes(), before);
+}
+
+TEST_F(RegistryStoreTest, UnwritableFolderGivesClearError)
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("lexaro")));
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("lexaro")), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFile(m_dir.filePath(QStringLiteral("lexaro/probe"))).open(QIODevice::WriteOnly))
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    FileRegistryStore store(path());
+    try {
+        setValue(store, QStringLiteral("a"), QStringLiteral("1"));
+        FAIL() << "no error";
+    } catch (const RegistryError& e) {
+        EXPECT_TRUE(e.message().contains(path() + QStringLiteral(".lock"))) << e.message().toStdString();
+    }
+    QFile::setPermissions(m_dir.filePath(QStringLiteral("lexaro")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(RegistryStoreTest, TwoThreadsWithTheirOwnStoresLoseNothing)
+{
+    constexpr int Values = 40;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 2; ++w)
+        writers.emplace_back([this, w] {
+            FileRegistryStore store(path());
+            for (int i = 0; i < Values; ++i)
+                setValue(store, QStringLiteral("t%1_%2").arg(w).arg(i), QString::number(i));
+        });
+    for (auto& t : writers)
+        t.join();
+    const RegistryTree tree = FileRegistryStore(path()).load();
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < Values; ++i)
+            EXPECT_TRUE(tree.value(Key, QStringLiteral("t%1_%2").arg(w).arg(i))) << w << " " << i;
+}
+
+TEST_F(RegistryStoreTest, TwoProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int Values = 40;
+    const QString file = path();
+    std::vector<std::unique_ptr<ChildProcess>> children;
+    for (int w = 0; w < 2; ++w)
+        children.push_back(std::make_unique<ChildProcess>(
+            [file, w] {
+                FileRegistryStore store(file);
+                for (int i = 0; i < Values; ++i)
+                    setValue(store, QStringLiteral("p%1_%2").arg(w).arg(i), QString::number(i));
+            },
+            ChildProcess::Hold::ExitWhenDone));
+    for (auto& child : children) {
+        ASSERT_TRUE(child->waitReady());
+        EXPECT_EQ(child->release(), 0);
+    }
+    const RegistryTree tree = FileRegistryStore(path()).load();
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < Values; ++i)
+            EXPECT_TRUE(tree.value(Key, QStringLiteral("p%1_%2").arg(w).arg(i))) << w << " " << i;
+}
+
+TEST(ScopedRegistryFile, RedirectsTheRegistryCallsForItsScope)
+{
+    ScopedRegistryFile outer;
+    {
+        ScopedRegistryFile inner;
+        TRegIniFile(QStringLiteral("Lexaro")).WriteBool(QStringLiteral("setting"), QStringLiteral("officefix"), false);
+        EXPECT_TRUE(QFile::exists(inner.path()));
+    }
+    EXPECT_FALSE(QFile::exists(outer.path()));
+    EXPECT_TRUE(TRegIniFile(QStringLiteral("Lexaro")).ReadBool(QStringLiteral("setting"), QStringLiteral("officefix"), true));
+}
+
+} // namespace
