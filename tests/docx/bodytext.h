@@ -4,6 +4,8 @@
 // cells split by "‖"; a run's format stands before its text as "(b,i,u,12,Arial)".
 #pragma once
 
+#include "qtprint.h"
+
 #include "word/docx/body.h"
 
 #include <QString>

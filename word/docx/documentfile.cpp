@@ -1,16 +1,62 @@
-// Document files until the package reader and writer land: every call fails with a clear error.
+// Loading a document file into the model and saving the model to a file: the package is read whole
+// and checked before the model changes, and a save goes through a temporary file and a rename.
 #include "word/documentfile.h"
+
+#include "docxfile.h"
+#include "fileerrors.h"
+#include "modelbuilder.h"
+#include "modelextractor.h"
+
+#include "word/documentmodel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace word {
 
-void loadDocumentFile(const QString& path, DocumentModel&)
+void loadDocumentFile(const QString& path, DocumentModel& model)
 {
-    throw FileError(QStringLiteral("A(z) \"%1\" fájl nem olvasható: a dokumentumfájlok kezelése még hiányzik").arg(path));
+    const QString name = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        throw docx::readError(name, QStringLiteral("a fájl nem található"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw docx::readError(name, QStringLiteral("a fájl nem nyitható meg olvasásra"));
+    if (file.size() > docx::Package::MaxTotalSize)
+        throw docx::readError(name, QStringLiteral("a fájl nagyobb a megengedett %1 MiB-nál").arg(docx::Package::MaxTotalSize >> 20));
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        throw docx::readError(name, QStringLiteral("a fájl nem olvasható végig"));
+
+    const docx::DocxFile read = docx::DocxFile::read(bytes, name);
+    DocumentModel fresh;
+    docx::ModelBuilder::build(read.body, fresh);
+    fresh.setSettings(read.settings);
+    fresh.setOrigin(read.origin);
+    fresh.setFilePath(path);
+    model.takeContentFrom(fresh);
 }
 
-void saveDocumentFile(const DocumentModel&, const QString& path)
+void saveDocumentFile(const DocumentModel& model, const QString& path)
 {
-    throw FileError(QStringLiteral("A(z) \"%1\" fájl nem írható: a dokumentumfájlok kezelése még hiányzik").arg(path));
+    const QString name = QDir::toNativeSeparators(path);
+    docx::DocxFile file;
+    file.origin = std::dynamic_pointer_cast<docx::DocxOrigin>(model.origin());
+    file.body = docx::ModelExtractor::extract(model);
+    file.settings = model.settings();
+    const QByteArray bytes = file.write(name);
+
+    QSaveFile out(path);
+    if (QFileInfo(path).isDir() || !out.open(QIODevice::WriteOnly))
+        throw docx::writeError(name, QStringLiteral("a fájl nem hozható létre ebben a mappában"));
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        throw docx::writeError(name, QStringLiteral("a fájl írása nem sikerült"));
+    }
+    if (!out.commit())
+        throw docx::writeError(name, QStringLiteral("a régi fájl nem cserélhető le az új változatra"));
 }
 
 } // namespace word

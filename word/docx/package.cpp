@@ -25,6 +25,8 @@ QString damaged() { return QStringLiteral("a dokumentumcsomag sérült"); }
 
 ZipHandle openZip(const QByteArray& bytes, const QString& fileName)
 {
+    if (bytes.isEmpty()) // libzip takes no bytes for an empty archive; no word processor does
+        throw readError(fileName, QStringLiteral("nem Word-dokumentum (nem zip-csomag)"));
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);

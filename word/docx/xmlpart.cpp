@@ -10,6 +10,25 @@ namespace {
 
 constexpr unsigned parseFlags = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata;
 
+QString statusText(pugi::xml_parse_status status)
+{
+    switch (status) {
+    case pugi::status_out_of_memory: return QStringLiteral("elfogyott a memória");
+    case pugi::status_unrecognized_tag: return QStringLiteral("ismeretlen jelölés");
+    case pugi::status_bad_pi: return QStringLiteral("hibás feldolgozási utasítás");
+    case pugi::status_bad_comment: return QStringLiteral("hibás megjegyzés");
+    case pugi::status_bad_cdata: return QStringLiteral("hibás CDATA-szakasz");
+    case pugi::status_bad_doctype: return QStringLiteral("hibás dokumentumtípus-deklaráció");
+    case pugi::status_bad_pcdata: return QStringLiteral("hibás szöveg");
+    case pugi::status_bad_start_element: return QStringLiteral("hibás nyitó elem");
+    case pugi::status_bad_attribute: return QStringLiteral("hibás attribútum");
+    case pugi::status_bad_end_element: return QStringLiteral("hibás záró elem");
+    case pugi::status_end_element_mismatch: return QStringLiteral("a záró elem nem illik a nyitó elemhez");
+    case pugi::status_no_document_element: return QStringLiteral("nincs benne elem");
+    default: return QStringLiteral("nem XML");
+    }
+}
+
 struct ByteWriter : pugi::xml_writer {
     QByteArray out;
     void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), qsizetype(size)); }
@@ -25,8 +44,8 @@ void XmlPart::parse(pugi::xml_document& doc, const QByteArray& bytes, const QStr
     const pugi::xml_parse_result result =
         doc.load_buffer(bytes.constData(), size_t(bytes.size()), parseFlags | pugi::parse_doctype);
     if (!result)
-        throw readError(fileName, QStringLiteral("a(z) \"%1\" rész XML-je hibás (%2. bájt: %3)")
-                                      .arg(partName).arg(result.offset).arg(QString::fromUtf8(result.description())));
+        throw readError(fileName, QStringLiteral("a(z) \"%1\" rész XML-je hibás a(z) %2. bájtnál: %3")
+                                      .arg(partName).arg(result.offset).arg(statusText(result.status)));
     for (pugi::xml_node child = doc.first_child(); child; child = child.next_sibling())
         if (child.type() == pugi::node_doctype)
             throw readError(fileName, QStringLiteral("a(z) \"%1\" rész dokumentumtípus- vagy entitásdeklarációt tartalmaz")

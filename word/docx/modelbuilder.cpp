@@ -1,0 +1,238 @@
+// The body form into a QTextDocument through one cursor. Bookmarks are added once the whole text
+// stands, from the positions met on the way.
+#include "modelbuilder.h"
+
+#include "modelproperties.h"
+
+#include "automation/variant.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <map>
+
+namespace word::docx {
+
+namespace {
+
+QTextCharFormat charFormat(const Inline& i)
+{
+    QTextCharFormat f;
+    if (i.format.bold)
+        f.setFontWeight(QFont::Bold);
+    if (i.format.italic)
+        f.setFontItalic(true);
+    if (i.format.underline)
+        f.setFontUnderline(true);
+    if (i.format.size > 0)
+        f.setFontPointSize(i.format.size);
+    if (!i.format.font.isEmpty())
+        f.setFontFamilies(QStringList{i.format.font});
+    if (!i.keptProperties.isEmpty())
+        f.setProperty(RunPropertiesProperty, i.keptProperties);
+    return f;
+}
+
+// Characters that mean structure to the text engine become blanks inside a run's text.
+QString plainText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == u'\v' || u == SectionBreakChar.unicode() || u == 0x2028 || u == 0x2029
+            || u == QChar::ObjectReplacementCharacter)
+            c = u' ';
+    }
+    return out;
+}
+
+class Builder {
+public:
+    explicit Builder(DocumentModel& model) : m_model(model), m_cursor(model.document()) {}
+
+    void blocks(const std::vector<Block>& blocks)
+    {
+        for (const Block& b : blocks) {
+            if (const auto* p = std::get_if<Paragraph>(&b.item))
+                paragraph(*p);
+            else
+                table(std::get<Table>(b.item));
+        }
+    }
+
+    void finish()
+    {
+        for (const auto& [key, mark] : m_bookmarks) {
+            if (mark.end < 0)
+                continue;
+            try {
+                if (mark.name.startsWith(subdocumentBookmarkPrefix()))
+                    m_model.addSubdocument(mark.start, mark.end);
+                else
+                    m_model.addBookmark(mark.name, mark.start, mark.end);
+            } catch (const automation::AutomationError&) {
+                // A name the model does not take (or a range it refuses) is left out, as Word leaves out
+                // a bookmark it cannot hold; the text stays.
+            }
+        }
+    }
+
+private:
+    struct Mark {
+        QString name;
+        int start = 0;
+        int end = -1;
+    };
+
+    void startBlock(const QTextBlockFormat& format)
+    {
+        if (m_blockFree) {
+            m_cursor.setBlockFormat(format);
+            m_blockFree = false;
+        } else {
+            m_cursor.insertBlock(format, QTextCharFormat());
+        }
+    }
+
+    void paragraph(const Paragraph& p)
+    {
+        QTextBlockFormat format;
+        if (!p.properties.isEmpty())
+            format.setProperty(ParagraphPropertiesProperty, p.properties);
+        if (p.properties.contains("w:pageBreakBefore") && !p.properties.contains("w:pageBreakBefore w:val=\"0\"")
+            && !p.properties.contains("w:pageBreakBefore w:val=\"false\""))
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        startBlock(format);
+        bool empty = true; // nothing written into this block yet
+        for (const Inline& i : p.content) {
+            switch (i.kind) {
+            case Inline::Kind::Text:
+                m_cursor.insertText(plainText(i.text), charFormat(i));
+                break;
+            case Inline::Kind::Tab:
+                m_cursor.insertText(QStringLiteral("\t"), charFormat(i));
+                break;
+            case Inline::Kind::LineBreak:
+                m_cursor.insertText(QString(QChar::LineSeparator), charFormat(i));
+                break;
+            case Inline::Kind::PageBreak: {
+                // A page break splits the paragraph: the text after it opens a paragraph of its own.
+                QTextBlockFormat next = format;
+                next.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                if (empty)
+                    m_cursor.setBlockFormat(next);
+                else
+                    m_cursor.insertBlock(next, QTextCharFormat());
+                continue;
+            }
+            case Inline::Kind::ColumnBreak:
+            case Inline::Kind::Object: {
+                QTextCharFormat f = charFormat(i);
+                f.setProperty(ObjectProperty, i.kind == Inline::Kind::Object ? i.object
+                                                                              : QByteArray("<w:r><w:br w:type=\"column\"/></w:r>"));
+                m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
+                break;
+            }
+            case Inline::Kind::BookmarkStart:
+                m_bookmarks[i.name.toCaseFolded()] = Mark{i.name, m_cursor.position(), -1};
+                continue;
+            case Inline::Kind::BookmarkEnd: {
+                auto it = m_bookmarks.find(i.name.toCaseFolded());
+                if (it != m_bookmarks.end())
+                    it->second.end = m_cursor.position();
+                continue;
+            }
+            }
+            empty = false;
+        }
+        if (!p.sectionProperties.isEmpty()) {
+            QTextCharFormat f;
+            f.setProperty(SectionBreakProperty, p.sectionProperties);
+            m_cursor.insertText(QString(SectionBreakChar), f);
+        }
+    }
+
+    void table(const Table& t)
+    {
+        int columns = 0;
+        for (const Row& row : t.rows) {
+            int n = 0;
+            for (const Cell& cell : row.cells)
+                n += span(cell);
+            columns = std::max(columns, n);
+        }
+        if (m_blockFree) {
+            // The text engine keeps a block before a table; it is no paragraph of the file.
+            QTextBlockFormat spacer = m_cursor.blockFormat();
+            spacer.setProperty(SpacerProperty, true);
+            m_cursor.setBlockFormat(spacer);
+        }
+        QTextTableFormat format;
+        format.setProperty(TablePropertiesProperty, t.properties);
+        format.setBorder(1);
+        format.setCellPadding(2);
+        format.setCellSpacing(0);
+        QTextTable* table = m_cursor.insertTable(int(t.rows.size()), std::max(columns, 1), format);
+        for (int r = 0; r < int(t.rows.size()); ++r) {
+            int c = 0;
+            for (const Cell& cell : t.rows[size_t(r)].cells) {
+                if (span(cell) > 1)
+                    table->mergeCells(r, c, 1, std::min(span(cell), columns - c));
+                c += span(cell);
+            }
+        }
+        for (int r = 0; r < int(t.rows.size()); ++r) {
+            const Row& row = t.rows[size_t(r)];
+            int c = 0;
+            for (size_t k = 0; k < row.cells.size() && c < columns; ++k) {
+                QTextTableCell cell = table->cellAt(r, c);
+                QTextCharFormat cellFormat = cell.format();
+                cellFormat.setProperty(CellFromFileProperty, true);
+                cellFormat.setProperty(CellPropertiesProperty, row.cells[k].properties);
+                if (k == 0)
+                    cellFormat.setProperty(RowPropertiesProperty, row.properties);
+                cell.setFormat(cellFormat);
+                m_cursor = cell.firstCursorPosition();
+                m_blockFree = true;
+                blocks(row.cells[k].blocks);
+                c += span(row.cells[k]);
+            }
+        }
+        m_cursor = table->lastCursorPosition();
+        m_cursor.movePosition(QTextCursor::NextBlock);
+        m_blockFree = true;
+    }
+
+    static int span(const Cell& cell)
+    {
+        const int at = int(cell.properties.indexOf("w:gridSpan w:val=\""));
+        if (at < 0)
+            return 1;
+        const int from = at + 18;
+        const int to = int(cell.properties.indexOf('"', from));
+        const int n = cell.properties.mid(from, to - from).toInt();
+        return std::clamp(n, 1, 63);
+    }
+
+    DocumentModel& m_model;
+    QTextCursor m_cursor;
+    bool m_blockFree = true; // the cursor's block is empty and no paragraph has taken it yet
+    std::map<QString, Mark> m_bookmarks;
+};
+
+} // namespace
+
+void ModelBuilder::build(const Body& body, DocumentModel& model)
+{
+    QTextDocument* doc = model.document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    Builder builder(model);
+    builder.blocks(body.blocks);
+    builder.finish();
+    doc->setUndoRedoEnabled(undo);
+}
+
+} // namespace word::docx

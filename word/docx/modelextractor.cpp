@@ -1,0 +1,269 @@
+// The model's QTextDocument walked frame by frame into the body form. Bookmark and subdocument marks
+// are events at positions; each paragraph takes the events that fall before its end.
+#include "modelextractor.h"
+
+#include "modelproperties.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <algorithm>
+#include <climits>
+
+namespace word::docx {
+
+namespace {
+
+struct Event {
+    int position = 0;
+    int rank = 0; // at one position: ends of bookmarks with text, then starts, then ends of empty ones
+    int length = 0;
+    QString name;
+    bool start = false;
+};
+
+std::vector<Event> eventsOf(const DocumentModel& model)
+{
+    std::vector<Event> events;
+    auto add = [&](const QString& name, int start, int end) {
+        const int length = end - start;
+        events.push_back({start, 1, length, name, true});
+        events.push_back({end, length == 0 ? 2 : 0, length, name, false});
+    };
+    for (const BookmarkInfo& b : model.bookmarks(true))
+        if (!b.name.startsWith(subdocumentBookmarkPrefix(), Qt::CaseInsensitive))
+            add(b.name, b.start, b.end);
+    int n = 0;
+    for (const SubdocumentRange& s : model.subdocuments())
+        add(subdocumentBookmarkPrefix() + QString::number(++n), s.start, s.end);
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        if (a.position != b.position)
+            return a.position < b.position;
+        if (a.rank != b.rank)
+            return a.rank < b.rank;
+        // Enclosing bookmarks open first and close last.
+        return a.start ? a.length > b.length : a.length < b.length;
+    });
+    return events;
+}
+
+RunFormat runFormat(const QTextCharFormat& f)
+{
+    RunFormat r;
+    r.bold = f.fontWeight() >= QFont::Bold;
+    r.italic = f.fontItalic();
+    r.underline = f.fontUnderline();
+    r.size = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 0;
+    r.font = f.fontFamilies().toStringList().value(0);
+    return r;
+}
+
+class Extractor {
+public:
+    explicit Extractor(const DocumentModel& model) : m_events(eventsOf(model)) {}
+
+    void frame(QTextFrame::iterator it, std::vector<Block>& out)
+    {
+        for (; !it.atEnd(); ++it) {
+            if (QTextFrame* child = it.currentFrame()) {
+                if (auto* table = qobject_cast<QTextTable*>(child))
+                    this->table(*table, out);
+                else
+                    frame(child->begin(), out);
+            } else {
+                block(it.currentBlock(), out);
+            }
+        }
+    }
+
+    // Marks past the last paragraph mark end the last paragraph.
+    void finish(std::vector<Block>& out)
+    {
+        if (m_next >= m_events.size())
+            return;
+        Paragraph* last = lastParagraph(out);
+        if (!last) {
+            out.push_back(Block{Paragraph{}});
+            last = &std::get<Paragraph>(out.back().item);
+        }
+        emitUpTo(INT_MAX, *last);
+    }
+
+private:
+    static Paragraph* lastParagraph(std::vector<Block>& blocks)
+    {
+        for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
+            if (auto* p = std::get_if<Paragraph>(&b->item))
+                return p;
+            auto& rows = std::get<Table>(b->item).rows;
+            for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+                for (auto cell = row->cells.rbegin(); cell != row->cells.rend(); ++cell)
+                    if (Paragraph* p = lastParagraph(cell->blocks))
+                        return p;
+        }
+        return nullptr;
+    }
+
+    static bool onlyMarks(const Paragraph& p)
+    {
+        return std::all_of(p.content.begin(), p.content.end(), [](const Inline& i) {
+            return i.kind == Inline::Kind::BookmarkStart || i.kind == Inline::Kind::BookmarkEnd;
+        });
+    }
+
+    void emitUpTo(int position, Paragraph& p)
+    {
+        for (; m_next < m_events.size() && m_events[m_next].position <= position; ++m_next) {
+            Inline mark;
+            mark.kind = m_events[m_next].start ? Inline::Kind::BookmarkStart : Inline::Kind::BookmarkEnd;
+            mark.name = m_events[m_next].name;
+            p.content.push_back(mark);
+        }
+    }
+
+    // Events strictly before `position` (they fall on marks of frames and table cells before a block).
+    void emitBefore(int position, Paragraph& p) { emitUpTo(position - 1, p); }
+
+    void block(const QTextBlock& block, std::vector<Block>& out)
+    {
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.boolProperty(SpacerProperty) && block.length() == 1)
+            return; // its marks go to the next paragraph
+        Paragraph p;
+        p.properties = format.property(ParagraphPropertiesProperty).toByteArray();
+        const bool pageBreak = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        p.properties = pageBreakBefore(p.properties, pageBreak, p);
+        emitBefore(block.position(), p);
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString text = fragment.text();
+            const QTextCharFormat cf = fragment.charFormat();
+            Inline piece;
+            piece.format = runFormat(cf);
+            piece.keptProperties = cf.property(RunPropertiesProperty).toByteArray();
+            for (int k = 0; k < text.size(); ++k) {
+                const int position = fragment.position() + k;
+                emitBefore(position + 1, p);
+                character(text[k], cf, piece, p, out);
+            }
+        }
+        emitUpTo(block.position() + block.length() - 1, p);
+        if (m_split && onlyMarks(p)) {
+            // A section break that ends its block leaves no paragraph behind it.
+            Paragraph& ended = std::get<Paragraph>(out.back().item);
+            ended.content.insert(ended.content.end(), p.content.begin(), p.content.end());
+        } else {
+            out.push_back(Block{std::move(p)});
+        }
+        m_split = false;
+    }
+
+    // A page break before the paragraph is kept in its properties when the file had it there, and
+    // written as a break at its start otherwise.
+    static QByteArray pageBreakBefore(const QByteArray& properties, bool pageBreak, Paragraph& p)
+    {
+        const bool kept = properties.contains("<w:pageBreakBefore/>");
+        if (pageBreak && !kept) {
+            Inline br;
+            br.kind = Inline::Kind::PageBreak;
+            p.content.push_back(br);
+        }
+        if (!pageBreak && kept) {
+            QByteArray without = properties;
+            without.replace("<w:pageBreakBefore/>", "");
+            return without;
+        }
+        return properties;
+    }
+
+    void character(QChar c, const QTextCharFormat& cf, Inline& piece, Paragraph& p, std::vector<Block>& out)
+    {
+        auto simple = [&](Inline::Kind kind) {
+            Inline i = piece;
+            i.kind = kind;
+            p.content.push_back(i);
+        };
+        if (c == u'\t') {
+            simple(Inline::Kind::Tab);
+        } else if (c == QChar::LineSeparator) {
+            simple(Inline::Kind::LineBreak);
+        } else if (c == QChar::ObjectReplacementCharacter) {
+            const QByteArray raw = cf.property(ObjectProperty).toByteArray();
+            if (!raw.isEmpty()) {
+                Inline i = piece;
+                i.kind = Inline::Kind::Object;
+                i.object = raw;
+                p.content.push_back(i);
+            }
+        } else if (c == SectionBreakChar) {
+            // The paragraph ends its section here; what follows in the block is a paragraph of its own.
+            QByteArray section = cf.property(SectionBreakProperty).toByteArray();
+            p.sectionProperties = section.startsWith("<w:sectPr") ? section : QByteArray("<w:sectPr/>");
+            Paragraph rest;
+            rest.properties = p.properties;
+            out.push_back(Block{std::move(p)});
+            p = std::move(rest);
+            m_split = true;
+        } else {
+            if (!p.content.empty() && p.content.back().kind == Inline::Kind::Text && p.content.back().format == piece.format
+                && p.content.back().keptProperties == piece.keptProperties)
+                p.content.back().text += c;
+            else {
+                Inline i = piece;
+                i.kind = Inline::Kind::Text;
+                i.text = QString(c);
+                p.content.push_back(i);
+            }
+        }
+    }
+
+    void table(QTextTable& table, std::vector<Block>& out)
+    {
+        Table t;
+        const QTextTableFormat format = table.format();
+        const bool fromFile = format.hasProperty(TablePropertiesProperty);
+        t.properties = format.property(TablePropertiesProperty).toByteArray();
+        for (int r = 0; r < table.rows(); ++r) {
+            Row row;
+            for (int c = 0; c < table.columns(); ++c) {
+                const QTextTableCell cell = table.cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue;
+                const QTextCharFormat cf = cell.format();
+                if (fromFile && !cf.boolProperty(CellFromFileProperty))
+                    continue;
+                if (row.cells.empty())
+                    row.properties = cf.property(RowPropertiesProperty).toByteArray();
+                Cell out;
+                out.properties = cf.property(CellPropertiesProperty).toByteArray();
+                frame(cell.begin(), out.blocks);
+                if (out.blocks.empty())
+                    out.blocks.push_back(Block{Paragraph{}});
+                row.cells.push_back(std::move(out));
+            }
+            if (!row.cells.empty())
+                t.rows.push_back(std::move(row));
+        }
+        if (!t.rows.empty())
+            out.push_back(Block{std::move(t)});
+    }
+
+    std::vector<Event> m_events;
+    size_t m_next = 0;
+    bool m_split = false; // the current block has been split at a section break
+};
+
+} // namespace
+
+Body ModelExtractor::extract(const DocumentModel& model)
+{
+    Body body;
+    Extractor extractor(model);
+    extractor.frame(model.document()->rootFrame()->begin(), body.blocks);
+    extractor.finish(body.blocks);
+    return body;
+}
+
+} // namespace word::docx

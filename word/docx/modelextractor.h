@@ -1,0 +1,17 @@
+// Reading the file layer's body form back out of the model: paragraphs and runs by fragment, tables,
+// section breaks, page breaks, and bookmarks and subdocuments as marks at their positions.
+#pragma once
+
+#include "body.h"
+
+#include "word/documentmodel.h"
+
+namespace word::docx {
+
+class ModelExtractor {
+public:
+    // The body that the model shows, with the kept properties it carries.
+    static Body extract(const DocumentModel& model);
+};
+
+} // namespace word::docx

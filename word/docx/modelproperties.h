@@ -1,0 +1,30 @@
+// The format properties under which the file layer keeps, inside the model's text, what the model does
+// not show, so that it travels with the text it belongs to.
+#pragma once
+
+#include "word/documentmodel.h"
+
+namespace word::docx {
+
+// Block format: the raw paragraph properties (QByteArray).
+inline constexpr int ParagraphPropertiesProperty = FileLayerProperty + 0;
+// Character format: the raw run properties (QByteArray).
+inline constexpr int RunPropertiesProperty = FileLayerProperty + 1;
+// Character format of an object replacement character: the raw run it stands for (QByteArray).
+inline constexpr int ObjectProperty = FileLayerProperty + 2;
+// Table format: the raw table properties and grid (QByteArray).
+inline constexpr int TablePropertiesProperty = FileLayerProperty + 3;
+// Cell format of a row's first cell: the raw row properties (QByteArray).
+inline constexpr int RowPropertiesProperty = FileLayerProperty + 4;
+// Cell format: the raw cell properties (QByteArray).
+inline constexpr int CellPropertiesProperty = FileLayerProperty + 5;
+// Cell format: true for a cell the file had (a short row's filler cells are not written back).
+inline constexpr int CellFromFileProperty = FileLayerProperty + 6;
+// Block format: true for the empty block the text engine keeps before a table that opens its frame.
+inline constexpr int SpacerProperty = FileLayerProperty + 7;
+
+// Subdocuments travel inside the file as hidden bookmarks of this name and a number, so a document is
+// one self-contained file that any word processor opens with the whole text.
+inline QString subdocumentBookmarkPrefix() { return QStringLiteral("_Aldokumentum"); }
+
+} // namespace word::docx
