@@ -1,0 +1,96 @@
+// Form passes: font heights, image indexes and action links read from the form files' properties.
+#include "formsetup.h"
+
+#include "imagelist.h"
+
+#include "vcl/speeditem.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace formsetup {
+
+void ApplyFontHeights(QObject* root)
+{
+    QList<QWidget*> widgets;
+    if (auto* w = qobject_cast<QWidget*>(root))
+        widgets << w;
+    widgets += root->findChildren<QWidget*>();
+    for (QWidget* w : std::as_const(widgets)) {
+        const QVariant height = w->property("FontHeight");
+        if (!height.isValid())
+            continue;
+        QFont f = w->font();
+        f.setPixelSize(height.toInt());
+        w->setFont(f);
+    }
+}
+
+void ApplyImageIndexes(QObject* root, const TImageList& images)
+{
+    const auto actions = root->findChildren<QAction*>();
+    for (QAction* a : actions) {
+        const QVariant index = a->property("ImageIndex");
+        if (index.isValid())
+            a->setIcon(images.Image(index.toInt()));
+    }
+    const auto items = root->findChildren<vcl::TSpeedItem*>();
+    for (vcl::TSpeedItem* item : items) {
+        const QVariant index = item->property("ImageIndex");
+        if (index.isValid())
+            item->setIcon(images.Image(index.toInt()));
+    }
+}
+
+namespace {
+
+void linkMenuItem(QAction* item, QAction* action)
+{
+    item->setIcon(action->icon());
+    item->setEnabled(action->isEnabled());
+    item->setCheckable(action->isCheckable());
+    item->setChecked(action->isChecked());
+    if (!action->shortcut().isEmpty() && !item->text().contains(QLatin1Char('\t')))
+        item->setText(item->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText));
+    QObject::connect(action, &QAction::changed, item, [item, action] {
+        item->setEnabled(action->isEnabled());
+        item->setChecked(action->isChecked());
+    });
+    QObject::connect(item, &QAction::triggered, action, [action] {
+        if (action->isEnabled())
+            action->trigger();
+    });
+}
+
+} // namespace
+
+QStringList LinkActions(QObject* root)
+{
+    QStringList missing;
+    auto find = [root](const QString& name) {
+        return root->findChild<QAction*>(name);
+    };
+    const auto items = root->findChildren<QAction*>();
+    for (QAction* item : items) {
+        const QString target = item->property("Action").toString();
+        if (target.isEmpty())
+            continue;
+        if (QAction* action = find(target))
+            linkMenuItem(item, action);
+        else
+            missing << item->objectName() + QLatin1String(" -> ") + target;
+    }
+    const auto speedItems = root->findChildren<vcl::TSpeedItem*>();
+    for (vcl::TSpeedItem* item : speedItems) {
+        const QString target = item->property("Action").toString();
+        if (target.isEmpty())
+            continue;
+        if (QAction* action = find(target))
+            item->setAction(action);
+        else
+            missing << item->objectName() + QLatin1String(" -> ") + target;
+    }
+    return missing;
+}
+
+} // namespace formsetup

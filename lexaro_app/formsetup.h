@@ -1,0 +1,22 @@
+// The passes that turn the form files' own properties into behaviour after setupUi: pixel font heights,
+// image indexes, action links of menu items and speed items.
+#pragma once
+
+#include <QStringList>
+
+class QObject;
+class TImageList;
+
+namespace formsetup {
+
+// Every widget under `root` (itself included) with a "FontHeight" property gets a font of that many pixels;
+// children that take their font from it follow.
+void ApplyFontHeights(QObject* root);
+// Every action and speed item under `root` with an "ImageIndex" property gets that image of `images`.
+void ApplyImageIndexes(QObject* root, const TImageList& images);
+// Every action and speed item under `root` with an "Action" property is linked to the action of that
+// name: it follows the action's enabled and checked state and executes it when chosen; a menu item shows
+// the action's shortcut. Returns the names of the links that found no such action.
+QStringList LinkActions(QObject* root);
+
+} // namespace formsetup

@@ -1,0 +1,348 @@
+// TForm1: the form's construction and its four life-cycle handlers (create, show, close query, close).
+#include "tform1.h"
+
+#include "commandline.h"
+#include "fielddatafile.h"
+#include "filetypes.h"
+#include "formsetup.h"
+#include "globals.h"
+#include "glyphs.h"
+#include "imagelist.h"
+#include "paletteopendialog.h"
+#include "tformbindings.h"
+
+#include "registry/winreg.h"
+#include "vcl/alignlayout.h"
+#include "vcl/application.h"
+#include "vcl/currencyedit.h"
+#include "vcl/formplacement.h"
+#include "vcl/guard.h"
+#include "vcl/savedialog.h"
+#include "win/messagebox.h"
+#include "win/shell.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QShowEvent>
+
+#include <cmath>
+
+namespace {
+
+// The part of a path up to and including its last separator.
+QString ExtractFilePath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+// The extension from the last "." after the last separator, the dot included; empty when there is none.
+QString ExtractFileExt(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')) ? QString() : path.mid(dot);
+}
+
+// The name as the folder lists it, after the argument's folder; the folder alone when there is no such file.
+QString LongName(const QString& argument)
+{
+    const QFileInfo info(argument);
+    return ExtractFilePath(argument) + (info.exists() ? info.fileName() : QString());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    // The creation handler below already reaches the window through Form1.
+    Form1 = this;
+    setupUi(this);
+    SetUpForm();
+    m_bindings = std::make_unique<TFormBindings>(*this);
+    vcl::guard([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1()
+{
+    vcl::guard([this] { FormPlacement1->SaveFormPlacement(); });
+    if (OpenDlg == m_openDlg.get())
+        OpenDlg = nullptr;
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+QStringList TForm1::UnresolvedBindings() const
+{
+    return m_unresolvedLinks + m_bindings->Unresolved();
+}
+
+void TForm1::SetUpForm()
+{
+    ImageList1 = new TImageList(this);
+    ImageList1->setObjectName(QStringLiteral("ImageList1"));
+    for (int i = 0; i < glyphs::GlyphCount; ++i)
+        ImageList1->Add(glyphs::CommandGlyph(static_cast<glyphs::Glyph>(i)));
+    ActionList1 = new QObject(this);
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    const auto actions = findChildren<QAction*>();
+    for (QAction* action : actions) {
+        if (action->property("ActionList").isValid()) {
+            action->setParent(ActionList1);
+            addAction(action); // the window's shortcuts reach it
+        }
+    }
+    XPMenu1 = new QObject(this);
+    XPMenu1->setObjectName(QStringLiteral("XPMenu1"));
+
+    formsetup::ApplyFontHeights(this);
+    formsetup::ApplyImageIndexes(this, *ImageList1);
+    m_unresolvedLinks = formsetup::LinkActions(this);
+
+    Image1->setPixmap(glyphs::PatternTile());
+    SpeedBar1->CollectItems();
+    SpeedItem3->setMenu(RxPopupMenu1);
+    SpeedItem3->setPopupMode(QToolButton::InstantPopup);
+    RxSplitter1->setControls(Panel1, ScrollBox1);
+    RxLabel4->setAutoSize(false);
+    RxLabel1->setAutoSize(false);
+    ScrollBox1->verticalScrollBar()->setSingleStep(6);
+    ScrollBox1Contents->setMinimumHeight(560);
+
+    FormPlacement1 = new vcl::TFormPlacement(this);
+    FormPlacement1->setObjectName(QStringLiteral("FormPlacement1"));
+    FormPlacement1->IniFileName = QStringLiteral("Lexaro");
+    FormPlacement1->UseRegistry = true;
+    FormPlacement1->AddSpeedBar(SpeedBar1);
+
+    SetUpFieldGrid();
+    SetUpDialogs();
+
+    // The Enter key presses the default button wherever the focus is in the window.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, enter1, [this] {
+            if (enter1->isEnabled() && enter1->isVisible())
+                enter1->click();
+        });
+    }
+
+    InfoMenuBar = new QMenuBar(MainMenu1);
+    InfoMenuBar->setObjectName(QStringLiteral("InfoMenuBar"));
+    InfoMenuBar->addMenu(info1);
+    MainMenu1->setCornerWidget(InfoMenuBar, Qt::TopRightCorner);
+
+    vcl::TAlignLayout::ApplyTo(this);
+    // The designed client area is 992 x 658 below the menu bar.
+    resize(992, 658 + MainMenu1->sizeHint().height());
+    if (layout() != nullptr)
+        layout()->activate();
+}
+
+void TForm1::SetUpFieldGrid()
+{
+    Mgrid1->SetColCount(3);
+    Mgrid1->SetFixedCols(0);
+    Mgrid1->SetRowCount(40);
+    Mgrid1->SetFixedRows(1);
+    Mgrid1->SetColWidths(0, 25);
+    Mgrid1->SetColWidths(1, 159);
+    Mgrid1->SetColWidths(2, 371);
+    Mgrid1->SetOptions(vcl::goFixedVertLine | vcl::goFixedHorzLine | vcl::goVertLine | vcl::goHorzLine
+                       | vcl::goColSizing | vcl::goRowSelect | vcl::goThumbTracking);
+    Mgrid1->SetScrollBars(vcl::TScrollStyle::ssVertical);
+    Mgrid1->SetColor(vcl::clSilver);
+    Mgrid1->SetBorderColor(vcl::clSilver);
+    Mgrid1->SetOddRowColor(vcl::clWhite);
+    Mgrid1->SetEvenRowColor(vcl::clWhite);
+}
+
+void TForm1::SetUpDialogs()
+{
+    m_saveDialog1 = std::make_unique<vcl::TSaveDialog>(this);
+    SaveDialog1 = m_saveDialog1.get();
+    SaveDialog1->DefaultExt = QStringLiteral("doc");
+    SaveDialog1->Filter = QStringLiteral("Word dokumentum sablon (*.dot)|*.dot");
+    SaveDialog1->Options = vcl::ofOverwritePrompt | vcl::ofHideReadOnly | vcl::ofNoChangeDir;
+
+    m_openDialog2 = std::make_unique<vcl::TOpenDialog>(this);
+    OpenDialog2 = m_openDialog2.get();
+    m_saveDialog2 = std::make_unique<vcl::TSaveDialog>(this);
+    SaveDialog2 = m_saveDialog2.get();
+    for (vcl::TOpenDialog* d : {OpenDialog2, static_cast<vcl::TOpenDialog*>(SaveDialog2)}) {
+        d->DefaultExt = QStringLiteral("mza");
+        d->Filter = QStringLiteral("Mezőadat fájlok (*.mza)|*.mza");
+        d->Options = vcl::ofHideReadOnly | vcl::ofNoChangeDir;
+        d->InitialDir = QStringLiteral("mezoadatok");
+    }
+    OpenDialog2->Title = QStringLiteral("Mező adatok betöltése");
+    SaveDialog2->Title = QStringLiteral("Mező adatok mentése");
+}
+
+void TForm1::RightJustifyInfoMenu()
+{
+    // The menu stands in a menu bar of its own in the main menu's right corner.
+    info1->setTitle(QStringLiteral("&Infó"));
+    MainMenu1->setCornerWidget(InfoMenuBar, Qt::TopRightCorner);
+    InfoMenuBar->show();
+}
+
+void TForm1::FormCreate(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    // Qt's own cursors already serve the hand, drag, split, no-drop and wait shapes.
+    QFont menuFont(QStringLiteral("Tahoma"));
+    menuFont.setPixelSize(static_cast<int>(std::nearbyint(11.0 * logicalDpiY() / 96.0)));
+    MainMenu1->setFont(menuFont);
+    InfoMenuBar->setFont(menuFont);
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setFont(menuFont);
+    // The month calendar is drawn by Qt itself, without a platform theme to switch off.
+    setWindowTitle(QStringLiteral("Tervora 1.4"));
+    pcyl1->move(pcyl1->x(), centralWidget()->height() - 32);
+    try {
+        RegisterFileTypes();
+    } catch (...) {
+        // Without rights under HKEY_CLASSES_ROOT the file types stay as they were.
+    }
+    officefix->setChecked(ReadOfficeFix(vcl::Application.Title));
+    mc1->setDate(QDateTime::currentDateTime());
+    vcl::ThousandSeparator = QStringLiteral(".");
+    RightJustifyInfoMenu();
+    m_openDlg = std::make_unique<tpaletteopendialog>(this);
+    OpenDlg = m_openDlg.get();
+    SaveDialog1->Title = QStringLiteral("Szerződés mentése");
+    char path[win::MAX_PATH] = {};
+    win::SHGetFolderPathA(nullptr, win::CSIDL_PERSONAL, 0, 0, path);
+    MyDocsPath = QString::fromUtf8(path);
+    SaveDialog1->InitialDir = MyDocsPath;
+    SplitWidth = Panel1->width();
+    pcyl1->setForeColor(QColor(0xB0, 0xB0, 0xB0));
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, QColor(202, 200, 206));
+    setPalette(windowPalette);
+    Panel1->setPalette(windowPalette);
+    Edit4->setFrame(false);
+    const QPixmap pattern = Image1->pixmap();
+    QPalette patterned = ScrollBox1Contents->palette();
+    patterned.setBrush(QPalette::Window, QBrush(pattern));
+    ScrollBox1Contents->setPalette(patterned);
+    ScrollBox1Contents->setAutoFillBackground(true);
+    ScrollBox1->viewport()->setPalette(patterned);
+    Mgrid1->SetBorderPattern(pattern);
+    Mgrid1->SetCells(1, 0, QStringLiteral(" Mező neve:"));
+    Mgrid1->SetCells(2, 0, QStringLiteral(" Mező tartalma:"));
+    Mgrid1->OnEditModeChange = [this](vcl::TStringGrid* grid, bool Emode) {
+        vcl::guard([&] { Mgrid1EditModeChange(grid, Emode); });
+    };
+    SpeedBar1->setWallpaper(pattern);
+    const QByteArray barKey = (FormPlacement1->IniFileName + QLatin1Char('\\')
+                               + FormPlacement1->BarSection(SpeedBar1)).toUtf8();
+    registry::HKEY key = 0;
+    if (registry::RegOpenKeyExA(registry::HKEY_CURRENT_USER, barKey.constData(), 0, registry::KEY_WRITE, &key)
+        == win::ERROR_SUCCESS) {
+        registry::RegDeleteValueA(key, "Count");
+        registry::RegCloseKey(key);
+    }
+}
+
+void TForm1::FormShow(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    Bevel1->resize(mc1->width() + 4, mc1->height() + 4);
+    const QString fieldDataFolder = ExtractFilePath(ParamStr(0)) + QStringLiteral("mezoadatok");
+    OpenDialog2->InitialDir = fieldDataFolder;
+    SaveDialog2->InitialDir = fieldDataFolder;
+    const QString argument = ParamStr(1);
+    if (argument.isEmpty())
+        return;
+    const QString longName = LongName(argument);
+    const QString ext = ExtractFileExt(argument).toLower();
+    if (ext == QLatin1String(".mza")) {
+        const QStringList lines = fielddata::ReadLines(argument);
+        Mgrid1->SetRowCount(static_cast<int>(lines.size()));
+        OpenDialog2->FileName = longName;
+        SaveDialog2->FileName = longName;
+        Mgrid1->Cols(2).Assign(lines);
+        Mgrid1->SetCells(2, 0, QStringLiteral(" Mező tartalma:"));
+        Mgrid1->setFocus();
+        Mgrid1->SetRow(1);
+        Edit4->setText(Mgrid1->Cells(2, 1));
+        Edit4->setFocus();
+    } else if (ext == QLatin1String(".sab")) {
+        OpenDlg->FileName = longName;
+        button1Click(this);
+    } else {
+        OpenDlg->FileName = longName;
+        button1Click(ce1);
+    }
+}
+
+void TForm1::FormCloseQuery(QObject* Sender, bool& CanClose)
+{
+    Q_UNUSED(Sender);
+    try {
+        if (WordDocument.isDispatch() && !WordDocument.get(QStringLiteral("saved")).toBool()) {
+            const int answer = win::MessageBoxA(
+                this,
+                QStringLiteral("Változtatásokat végzett a jelenlegi fájlon.\rKilépéskor a változtatások "
+                               "elvesznek.\r\rAkarja előbb menteni a jelenlegi fájlt ?"),
+                QStringLiteral("Lexaro"), win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
+            if (answer == win::IDYES)
+                Button4Click(this);
+            else if (answer == win::IDCANCEL)
+                CanClose = false;
+        }
+    } catch (...) {
+        // Word may have gone away: the window closes all the same.
+    }
+}
+
+void TForm1::FormClose(QObject* Sender, TCloseAction& Action)
+{
+    Q_UNUSED(Sender);
+    Q_UNUSED(Action);
+    WriteOfficeFix(vcl::Application.Title, officefix->isChecked());
+    if (WordDocument.isDispatch() && WordApplication.isDispatch()) {
+        try {
+            WordDocument.get(QStringLiteral("ActiveWindow")).put(QStringLiteral("DisplayRulers"), SavedRulers);
+            WordApplication.put(QStringLiteral("displayscrollbars"), SavedScrollBars);
+        } catch (...) {
+            // Word's options stay as they are when Word no longer answers.
+        }
+    }
+    WordDocument.clear();
+    WordApplication.clear();
+    delete WebBrowser;
+    WebBrowser = nullptr;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!m_placementRestored) {
+        m_placementRestored = true;
+        vcl::guard([this] { FormPlacement1->RestoreFormPlacement(); });
+    }
+    vcl::guard([this] { FormShow(this); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool CanClose = true;
+    vcl::guard([&] { FormCloseQuery(this, CanClose); });
+    if (!CanClose) {
+        event->ignore();
+        return;
+    }
+    vcl::guard([this] { FormPlacement1->SaveFormPlacement(); });
+    TCloseAction Action = TCloseAction::caFree;
+    if (!vcl::guard([&] { FormClose(this, Action); }) || Action == TCloseAction::caNone) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

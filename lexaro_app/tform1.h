@@ -1,0 +1,144 @@
+// TForm1: the main window: every component of its form, its life-cycle handlers and every handler its
+// components are bound to, grouped by area of work (each area has its own tform1_<area>.cpp).
+#pragma once
+
+#include "ui_lexaro_form1.h"
+
+#include "automation/variant.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class TImageList;
+class TFormBindings;
+class tpaletteopendialog;
+namespace vcl {
+class TFormPlacement;
+class TOpenDialog;
+class TSaveDialog;
+} // namespace vcl
+
+// What the window does once it may close; the close handler leaves it as it comes.
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // --- non-visual components of the form
+    TImageList* ImageList1 = nullptr;
+    QObject* ActionList1 = nullptr;
+    QObject* XPMenu1 = nullptr;
+    vcl::TFormPlacement* FormPlacement1 = nullptr;
+    vcl::TSaveDialog* SaveDialog1 = nullptr;
+    vcl::TOpenDialog* OpenDialog2 = nullptr;
+    vcl::TSaveDialog* SaveDialog2 = nullptr;
+    // The menu bar in the main menu's right corner that holds "Infó".
+    QMenuBar* InfoMenuBar = nullptr;
+
+    // The bindings of the form's components that did not resolve (component or event missing); empty
+    // when the form and the binding table agree.
+    QStringList UnresolvedBindings() const;
+
+    // --- life cycle (tform1.cpp)
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    void FormClose(QObject* Sender, TCloseAction& Action);
+    // Puts the "Infó" menu at the right end of the menu bar with the caption "&Infó".
+    void RightJustifyInfoMenu();
+
+    // --- opening a document (tform1_open.cpp)
+    void button1Click(QObject* Sender);
+    void WebBrowserDocumentComplete(QObject* Sender, const automation::Variant& pDisp, automation::Variant& URL);
+
+    // --- field grid and write-back (tform1_fields.cpp)
+    void Button3Click(QObject* Sender);
+    void kitoltClick(QObject* Sender);
+    void Mgrid1EditModeChange(QObject* Sender, bool Emode);
+
+    // --- party blocks (tform1_partyblocks.cpp)
+    void InsertPartyBlocks();
+
+    // --- saving and the Office fix (tform1_save.cpp)
+    void Button4Click(QObject* Sender);
+
+    // --- field editor panel (tform1_editor.cpp)
+    void Mgrid1Click(QObject* Sender);
+    void Mgrid1KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void Mgrid1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Mgrid1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Mgrid1SelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void Mgrid1Setting(int ARow, int Acol, int& Fcolor, bool& Bold, bool& Italic, bool& underline);
+    void Mgrid1Resize(QObject* Sender);
+    void Edit4KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void BackClick(QObject* Sender);
+    void NextClick(QObject* Sender);
+    void mc1DblClick(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+
+    // --- field-data files (tform1_fielddata.cpp)
+    void adat1Click(QObject* Sender);
+    void load1Click(QObject* Sender);
+    void save2Click(QObject* Sender);
+    void delClick(QObject* Sender);
+
+    // --- commands forwarded to Word (tform1_commands.cpp)
+    void Button2Click(QObject* Sender);
+    void SpeedItem4Click(QObject* Sender);
+    void Keress1Click(QObject* Sender);
+    void Csere1Click(QObject* Sender);
+    void Ugrs1Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void EditCopy1Execute(QObject* Sender);
+    void EditCut1Execute(QObject* Sender);
+    void EditPaste1Execute(QObject* Sender);
+    void SpeedItem10Click(QObject* Sender);
+    void SpeedItem8Click(QObject* Sender);
+    void SpeedItem9Click(QObject* Sender);
+
+    // --- zoom, views and window commands (tform1_view.cpp)
+    void spe1Change(QObject* Sender);
+    void spb1TopClick(QObject* Sender);
+    void spb1BottomClick(QObject* Sender);
+    void N2001Click(QObject* Sender);
+    void N1501Click(QObject* Sender);
+    void N1001Click(QObject* Sender);
+    void N751Click(QObject* Sender);
+    void N501Click(QObject* Sender);
+    void Dokumentum1Click(QObject* Sender);
+    void Bevitelimezk1Click(QObject* Sender);
+    void Osztott1Click(QObject* Sender);
+    void SpeedItem5Click(QObject* Sender);
+    void SpeedBar1PosChanged(QObject* Sender);
+    void RxSplitter1PosChanged(QObject* Sender);
+    void ScrollBox1Click(QObject* Sender);
+    void ScrollBox1MouseWheel(QObject* Sender, Qt::KeyboardModifiers Shift, int WheelDelta, QPoint MousePos,
+                              bool& Handled);
+    void ExitExecute(QObject* Sender);
+    void Nvjegy1Click(QObject* Sender);
+    void officefixClick(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SetUpForm();
+    void SetUpFieldGrid();
+    void SetUpDialogs();
+
+    // The hosted document's browser, from an open to the next open, the Office fix or the close.
+    QPointer<QWidget> WebBrowser;
+    std::unique_ptr<TFormBindings> m_bindings;
+    QStringList m_unresolvedLinks;
+    std::unique_ptr<tpaletteopendialog> m_openDlg;
+    std::unique_ptr<vcl::TSaveDialog> m_saveDialog1;
+    std::unique_ptr<vcl::TOpenDialog> m_openDialog2;
+    std::unique_ptr<vcl::TSaveDialog> m_saveDialog2;
+    bool m_placementRestored = false;
+};

@@ -1,0 +1,214 @@
+// TAlignLayout: docking by Align and stretching by Anchors for the children of one container.
+#include "vcl/alignlayout.h"
+
+#include <QEvent>
+#include <QVariant>
+#include <QWidget>
+#include <QWidgetItem>
+
+namespace vcl {
+
+namespace {
+
+QString alignOf(const QWidget* w)
+{
+    return w->property("Align").toString();
+}
+
+bool hasPlacementProperties(const QWidget* w)
+{
+    return w->property("Align").isValid() || w->property("Anchors").isValid();
+}
+
+} // namespace
+
+TAlignLayout::TAlignLayout(QWidget* container) : QLayout(container)
+{
+    setContentsMargins(0, 0, 0, 0);
+    setSizeConstraint(QLayout::SetNoConstraint);
+    m_size = container->size();
+    const auto children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child->isWindow())
+            continue;
+        addWidget(child);
+        track(child);
+    }
+}
+
+TAlignLayout::~TAlignLayout()
+{
+    qDeleteAll(m_items);
+}
+
+void TAlignLayout::ApplyTo(QWidget* root)
+{
+    QList<QWidget*> containers{root};
+    containers += root->findChildren<QWidget*>();
+    for (QWidget* w : containers) {
+        if (w->layout() != nullptr)
+            continue;
+        const auto children = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            if (hasPlacementProperties(child)) {
+                new TAlignLayout(w);
+                break;
+            }
+        }
+    }
+}
+
+int TAlignLayout::ParseAnchors(const QString& text)
+{
+    int anchors = 0;
+    const auto parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& raw : parts) {
+        const QString part = raw.trimmed();
+        if (part == QLatin1String("akLeft"))
+            anchors |= akLeft;
+        else if (part == QLatin1String("akTop"))
+            anchors |= akTop;
+        else if (part == QLatin1String("akRight"))
+            anchors |= akRight;
+        else if (part == QLatin1String("akBottom"))
+            anchors |= akBottom;
+    }
+    return anchors;
+}
+
+void TAlignLayout::track(QWidget* child)
+{
+    m_placements.insert(child, Placement{child->geometry(), m_size, QRect()});
+    child->installEventFilter(this);
+}
+
+void TAlignLayout::addItem(QLayoutItem* item)
+{
+    m_items.append(item);
+}
+
+QLayoutItem* TAlignLayout::itemAt(int index) const
+{
+    return m_items.value(index, nullptr);
+}
+
+QLayoutItem* TAlignLayout::takeAt(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return nullptr;
+    QLayoutItem* item = m_items.takeAt(index);
+    if (QWidget* w = item->widget()) {
+        w->removeEventFilter(this);
+        m_placements.remove(w);
+    }
+    return item;
+}
+
+int TAlignLayout::count() const
+{
+    return static_cast<int>(m_items.size());
+}
+
+QSize TAlignLayout::sizeHint() const
+{
+    return m_size.isValid() ? m_size : QSize(100, 100);
+}
+
+QSize TAlignLayout::minimumSize() const
+{
+    return QSize(0, 0);
+}
+
+QRect TAlignLayout::anchored(QWidget* child, const Placement& p, const QSize& size) const
+{
+    const QVariant prop = child->property("Anchors");
+    const int anchors = prop.isValid() ? ParseAnchors(prop.toString()) : (akLeft | akTop);
+    const int dw = size.width() - p.referenceSize.width();
+    const int dh = size.height() - p.referenceSize.height();
+    QRect r = p.reference;
+    if ((anchors & akRight) != 0) {
+        if ((anchors & akLeft) != 0)
+            r.setWidth(qMax(0, r.width() + dw));
+        else
+            r.moveLeft(r.left() + dw);
+    }
+    if ((anchors & akBottom) != 0) {
+        if ((anchors & akTop) != 0)
+            r.setHeight(qMax(0, r.height() + dh));
+        else
+            r.moveTop(r.top() + dh);
+    }
+    return r;
+}
+
+void TAlignLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    // A hidden control's move or resize may not have sent its event yet: compare with what was given.
+    for (auto it = m_placements.begin(); it != m_placements.end(); ++it) {
+        const QRect given = it->applied.isValid() ? it->applied : it->reference;
+        if (it.key()->geometry() != given) {
+            it->reference = it.key()->geometry();
+            it->referenceSize = m_size;
+            it->applied = it->reference;
+        }
+    }
+    m_size = rect.size();
+    QRect free = rect;
+    m_applying = true;
+    auto place = [this](QWidget* w, const QRect& r) {
+        m_placements[w].applied = r;
+        if (w->geometry() != r)
+            w->setGeometry(r);
+    };
+    static const char* const order[] = {"alTop", "alBottom", "alLeft", "alRight", "alClient"};
+    for (const char* kind : order) {
+        const QString align = QString::fromLatin1(kind);
+        for (QLayoutItem* item : std::as_const(m_items)) {
+            QWidget* w = item->widget();
+            if (w == nullptr || w->isHidden() || alignOf(w) != align)
+                continue;
+            if (align == QLatin1String("alTop")) {
+                place(w, QRect(free.left(), free.top(), free.width(), w->height()));
+                free.setTop(free.top() + w->height());
+            } else if (align == QLatin1String("alBottom")) {
+                place(w, QRect(free.left(), free.bottom() + 1 - w->height(), free.width(), w->height()));
+                free.setBottom(free.bottom() - w->height());
+            } else if (align == QLatin1String("alLeft")) {
+                place(w, QRect(free.left(), free.top(), w->width(), free.height()));
+                free.setLeft(free.left() + w->width());
+            } else if (align == QLatin1String("alRight")) {
+                place(w, QRect(free.right() + 1 - w->width(), free.top(), w->width(), free.height()));
+                free.setRight(free.right() - w->width());
+            } else {
+                place(w, QRect(free.topLeft(), QSize(qMax(0, free.width()), qMax(0, free.height()))));
+            }
+        }
+    }
+    for (QLayoutItem* item : std::as_const(m_items)) {
+        QWidget* w = item->widget();
+        if (w == nullptr || !alignOf(w).isEmpty())
+            continue;
+        place(w, anchored(w, m_placements[w], m_size));
+    }
+    m_applying = false;
+}
+
+bool TAlignLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_applying && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        auto it = w != nullptr ? m_placements.find(w) : m_placements.end();
+        if (it != m_placements.end() && w->geometry() != it->applied) {
+            // The program moved or sized the control itself: its distances start anew from here.
+            it->reference = w->geometry();
+            it->referenceSize = m_size;
+            it->applied = w->geometry();
+            if (!alignOf(w).isEmpty())
+                invalidate();
+        }
+    }
+    return QLayout::eventFilter(watched, event);
+}
+
+} // namespace vcl

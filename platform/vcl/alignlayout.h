@@ -1,0 +1,60 @@
+// TAlignLayout: places the children of a container as the framework's Align and Anchors do.
+#pragma once
+
+#include <QHash>
+#include <QLayout>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+namespace vcl {
+
+// Anchor edges of a control that is not aligned; a listed edge keeps its distance to the container's edge.
+enum TAnchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+
+// Lays out every direct child widget of its container: children with the "Align" property ("alTop",
+// "alBottom", "alLeft", "alRight", "alClient") are docked in that order of kinds and, within a kind, in
+// child order; the others keep their rectangles, moved and stretched by their "Anchors" property (a text
+// such as "akLeft,akTop"; no property means left and top). A control moved or resized by the program
+// keeps its new distances from then on.
+class TAlignLayout : public QLayout {
+    Q_OBJECT
+public:
+    // Takes over `container`, whose present size and its children's present rectangles count as designed.
+    explicit TAlignLayout(QWidget* container);
+    ~TAlignLayout() override;
+
+    // Sets a TAlignLayout on every widget under `root` (itself included) that has children with "Align"
+    // or "Anchors" properties.
+    static void ApplyTo(QWidget* root);
+    // The anchors named in a text such as "akLeft,akRight,akBottom".
+    static int ParseAnchors(const QString& text);
+
+    void addItem(QLayoutItem* item) override;
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    int count() const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Placement {
+        QRect reference;       // the rectangle at the container size `referenceSize`
+        QSize referenceSize;
+        QRect applied;         // the rectangle last given by the layout
+    };
+    void track(QWidget* child);
+    QRect anchored(QWidget* child, const Placement& p, const QSize& size) const;
+
+    QList<QLayoutItem*> m_items;
+    QHash<QWidget*, Placement> m_placements;
+    QSize m_size;
+    bool m_applying = false;
+};
+
+} // namespace vcl

@@ -1,0 +1,98 @@
+// TFormPlacement: the window's rectangle and state, and each speed bar's values, as registry strings.
+#include "vcl/formplacement.h"
+
+#include "vcl/speedbar.h"
+
+#include "registry/treginifile.h"
+
+#include <QWidget>
+
+namespace vcl {
+
+namespace {
+
+const QString kState = QStringLiteral("WindowState");
+const QString kLeft = QStringLiteral("Left");
+const QString kTop = QStringLiteral("Top");
+const QString kWidth = QStringLiteral("Width");
+const QString kHeight = QStringLiteral("Height");
+
+} // namespace
+
+TFormPlacement::TFormPlacement(QWidget* form) : QObject(form), m_form(form) {}
+
+void TFormPlacement::AddSpeedBar(TSpeedBar* bar)
+{
+    m_bars.append(bar);
+}
+
+QString TFormPlacement::FormSection() const
+{
+    return m_form != nullptr ? QString::fromLatin1(m_form->metaObject()->className()) : QString();
+}
+
+QString TFormPlacement::BarSection(const TSpeedBar* bar) const
+{
+    return FormSection() + bar->objectName();
+}
+
+void TFormPlacement::RestoreFormPlacement()
+{
+    if (m_form == nullptr || !UseRegistry)
+        return;
+    registry::TRegIniFile ini(IniFileName);
+    const QString section = FormSection();
+    const int width = ini.ReadInteger(section, kWidth, -1);
+    const int height = ini.ReadInteger(section, kHeight, -1);
+    if (width > 0 && height > 0) {
+        m_form->resize(width, height);
+        m_form->move(ini.ReadInteger(section, kLeft, m_form->x()), ini.ReadInteger(section, kTop, m_form->y()));
+    }
+    const int state = ini.ReadInteger(section, kState, 0);
+    if (state == 2)
+        m_form->setWindowState(m_form->windowState() | Qt::WindowMaximized);
+
+    for (const QPointer<TSpeedBar>& bar : std::as_const(m_bars)) {
+        if (bar == nullptr)
+            continue;
+        const QString barSection = BarSection(bar);
+        QStringList names{QStringLiteral("Position"), QStringLiteral("Width"), QStringLiteral("Version"),
+                          QStringLiteral("PixelsPerInch"), QStringLiteral("BtnWidth"), QStringLiteral("BtnHeight"),
+                          QStringLiteral("Count")};
+        for (int i = 1; i <= bar->Items().size(); ++i)
+            names << QStringLiteral("Button%1").arg(i);
+        QMap<QString, QVariant> values;
+        for (const QString& name : std::as_const(names)) {
+            const QString text = ini.ReadString(barSection, name, QString());
+            if (!text.isEmpty())
+                values.insert(name, text);
+        }
+        bar->RestoreLayout(values);
+    }
+}
+
+void TFormPlacement::SaveFormPlacement()
+{
+    if (m_form == nullptr || !UseRegistry)
+        return;
+    registry::TRegIniFile ini(IniFileName);
+    const QString section = FormSection();
+    const Qt::WindowStates states = m_form->windowState();
+    const int state = states.testFlag(Qt::WindowMaximized) ? 2 : states.testFlag(Qt::WindowMinimized) ? 1 : 0;
+    ini.WriteInteger(section, kState, state);
+    // A maximised window keeps the rectangle it comes back to.
+    const QRect r = state == 0 ? m_form->geometry() : m_form->normalGeometry();
+    ini.WriteInteger(section, kLeft, r.x());
+    ini.WriteInteger(section, kTop, r.y());
+    ini.WriteInteger(section, kWidth, r.width());
+    ini.WriteInteger(section, kHeight, r.height());
+    for (const QPointer<TSpeedBar>& bar : std::as_const(m_bars)) {
+        if (bar == nullptr)
+            continue;
+        const QMap<QString, QVariant> values = bar->SaveLayout();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            ini.WriteString(BarSection(bar), it.key(), it.value().toString());
+    }
+}
+
+} // namespace vcl
