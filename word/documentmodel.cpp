@@ -83,6 +83,7 @@ void DocumentModel::State::attach(QTextDocument* document)
 
 void DocumentModel::State::changed()
 {
+    ++revision;
     if (saved) {
         saved = false;
         emit q->savedChanged(false);
@@ -581,6 +582,11 @@ void DocumentModel::setSaved(bool saved)
         return;
     d->saved = saved;
     emit savedChanged(saved);
+}
+
+quint64 DocumentModel::revision() const
+{
+    return d->revision;
 }
 
 DocumentSettings DocumentModel::settings() const

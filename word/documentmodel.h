@@ -171,6 +171,8 @@ public:
     // --- Saved flag: false after any change ---
     bool isSaved() const;
     void setSaved(bool saved);
+    // A number that grows with every change of text, formats or bookmarks, undo included.
+    quint64 revision() const;
 
     // --- Settings, origin and file ---
     DocumentSettings settings() const;

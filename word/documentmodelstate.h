@@ -61,6 +61,7 @@ struct DocumentModel::State {
     std::shared_ptr<DocumentOrigin> origin;
     QString path;
     bool saved = true;
+    quint64 revision = 0;
 };
 
 // One undoable step over the document: text edits and undo items inside it are undone together.

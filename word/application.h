@@ -1,0 +1,54 @@
+// The word processor's application object ("word.application"): its documents, dialogs and display
+// options, its place in the window table while it lives, and the C++ entry points of the programs.
+#pragma once
+
+#include "automation/dispatch.h"
+#include "win/windowtable.h"
+#include "word/documentcontext.h"
+
+#include <vector>
+
+namespace word {
+
+class Application : public automation::DispatchObject {
+public:
+    // A new application, listed in the window table under "OpusApp" (hidden unless `visible`).
+    static std::shared_ptr<Application> create(bool visible = false);
+    ~Application() override;
+    QString typeName() const override { return QStringLiteral("Application"); }
+
+    // Opens the file (through the file layer) and makes it the active document; gives its object.
+    automation::DispatchPtr openDocument(const QString& path);
+    // Adds `model` as a new document and makes it the active one; gives its object.
+    automation::DispatchPtr addDocument(std::shared_ptr<DocumentModel> model);
+    // The active document's object; an error when none is open.
+    automation::DispatchPtr activeDocument();
+    // Closes the document of `context` (its objects refuse every call from now on).
+    void closeDocument(const ContextPtr& context);
+    // Closes every document and leaves the window table; later calls are refused.
+    void quit();
+    bool hasQuit() const { return m_quit; }
+    // The window-table entry; 0 once the application has quit.
+    win::HWND window() const { return m_window; }
+
+private:
+    Application() = default;
+    void defineMembers();
+    void checkRunning() const;
+    ContextPtr active() const;
+    void showDialog(int number);
+
+    std::vector<ContextPtr> m_documents;
+    bool m_visible = false;
+    bool m_scrollBars = true;
+    bool m_quit = false;
+    win::HWND m_window = 0;
+};
+
+// Registers the ProgIDs "word.application" and "word.document.8"; programs call it at start.
+void registerAutomationClasses();
+
+// The model behind a document object of this word processor (null for any other object).
+std::shared_ptr<DocumentModel> documentModelOf(const automation::DispatchPtr& document);
+
+} // namespace word
