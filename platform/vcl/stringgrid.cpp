@@ -410,7 +410,8 @@ void TStringGrid::ScrollToCurrent()
         SetTopRow(m_row);
     else if (m_row >= m_topRow + visible)
         SetTopRow(m_row - visible + 1);
-    if (m_col < m_fixedCols)
+    // Without a horizontal scroll bar the user could never scroll back, so the columns stay put.
+    if (m_col < m_fixedCols || !HorizontalScrolling())
         return;
     const int left = ColLeft(m_col);
     const int fixedWidth = ColLeft(m_fixedCols) + m_leftOffset;
@@ -436,11 +437,16 @@ void TStringGrid::UpdateScrollBar()
     for (int c = m_fixedCols; c < m_colCount; ++c)
         scrolledWidth += m_colWidths[c] + m_gridLineWidth;
     const int room = viewport()->width() - (ColLeft(m_fixedCols) + m_leftOffset);
-    hbar->setRange(0, std::max(0, scrolledWidth - room));
+    hbar->setRange(0, HorizontalScrolling() ? std::max(0, scrolledWidth - room) : 0);
     hbar->setPageStep(std::max(1, room));
     hbar->setSingleStep(std::max(1, m_defaultColWidth));
     hbar->setTracking(m_options & goThumbTracking);
     m_leftOffset = hbar->value();
+}
+
+bool TStringGrid::HorizontalScrolling() const
+{
+    return m_scrollBars == TScrollStyle::ssHorizontal || m_scrollBars == TScrollStyle::ssBoth;
 }
 
 void TStringGrid::SizeChanged()
@@ -455,8 +461,7 @@ void TStringGrid::scrollContentsBy(int, int)
 {
     m_topRow = std::clamp(verticalScrollBar()->value(), m_fixedRows, m_rowCount - 1);
     m_leftOffset = horizontalScrollBar()->value();
-    if (m_editor && m_editor->isVisible())
-        UpdateEdit();
+    UpdateEdit(); // moves the editor with its cell, or hides its window while the cell is scrolled away
     viewport()->update();
 }
 

@@ -159,6 +159,7 @@ private:
     bool TryMoveCurrent(int col, int row);
     void ScrollToCurrent();
     void UpdateScrollBar();
+    bool HorizontalScrolling() const;
     void SizeChanged();
     bool GridKey(int key, Qt::KeyboardModifiers shift, const QString& text);
     bool NavigationKey(int key, Qt::KeyboardModifiers shift);
