@@ -2,6 +2,7 @@
 #include "vcl/monthcalendar.h"
 
 #include <QEvent>
+#include <QLocale>
 
 namespace vcl {
 
@@ -11,6 +12,8 @@ TMonthCalendar::TMonthCalendar(QWidget* parent) : QCalendarWidget(parent)
     setFirstDayOfWeek(Qt::Monday);
     setGridVisible(false);
     setDateEditEnabled(false);
+    setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    setLocale(QLocale(QLocale::Hungarian, QLocale::Hungary));
 }
 
 QDateTime TMonthCalendar::Date() const
