@@ -1,0 +1,115 @@
+// Docking and anchors of TAlignLayout, and the speed bar's edges and kept layout.
+#include "vcl/alignlayout.h"
+#include "vcl/speedbar.h"
+#include "vcl/speeditem.h"
+
+#include "testapp.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget* child(QWidget* parent, const QRect& r, const char* align = nullptr, const char* anchors = nullptr)
+{
+    auto* w = new QWidget(parent);
+    w->setGeometry(r);
+    if (align != nullptr)
+        w->setProperty("Align", QString::fromLatin1(align));
+    if (anchors != nullptr)
+        w->setProperty("Anchors", QString::fromLatin1(anchors));
+    return w;
+}
+
+} // namespace
+
+TEST(TAlignLayout, DocksByAlignAndStretchesByAnchors)
+{
+    testApp();
+    QWidget form;
+    form.resize(400, 300);
+    QWidget* client = child(&form, QRect(0, 0, 300, 300), "alClient");
+    QWidget* panel = child(&form, QRect(250, 0, 100, 300), "alRight");
+    QWidget* grid = child(client, QRect(8, 8, 200, 100), nullptr, "akLeft,akTop,akRight,akBottom");
+    QWidget* corner = child(client, QRect(250, 250, 40, 40), nullptr, "akRight,akBottom");
+    QWidget* fixed = child(client, QRect(10, 200, 40, 40));
+    vcl::TAlignLayout::ApplyTo(&form);
+    form.layout()->activate();
+    EXPECT_EQ(panel->geometry(), QRect(300, 0, 100, 300));
+    EXPECT_EQ(client->geometry(), QRect(0, 0, 300, 300));
+
+    client->layout()->activate();
+    form.resize(500, 400);
+    form.layout()->activate();
+    client->layout()->setGeometry(client->rect());
+    EXPECT_EQ(client->geometry(), QRect(0, 0, 400, 400));
+    EXPECT_EQ(grid->geometry(), QRect(8, 8, 300, 200));
+    EXPECT_EQ(corner->geometry(), QRect(350, 350, 40, 40));
+    EXPECT_EQ(fixed->geometry(), QRect(10, 200, 40, 40));
+
+    // A width set by the program is kept; the client takes what is left.
+    panel->resize(0, panel->height());
+    form.layout()->setGeometry(form.rect());
+    EXPECT_EQ(client->width(), 500);
+    // A control moved by the program keeps its new distance from the bottom.
+    corner->move(corner->x(), 100);
+    client->resize(400, 300);
+    client->layout()->setGeometry(client->rect());
+    EXPECT_EQ(corner->y(), 0);
+}
+
+TEST(TSpeedBar, DropAtAnotherEdgeTurnsTheItemsAndTellsOnce)
+{
+    testApp();
+    QWidget form;
+    form.resize(600, 400);
+    auto* bar = new vcl::TSpeedBar(&form);
+    bar->setObjectName(QStringLiteral("SpeedBar1"));
+    bar->setGeometry(564, 0, 36, 400);
+    bar->setAlign(QStringLiteral("alRight"));
+    auto* item = new vcl::TSpeedItem(bar);
+    item->setObjectName(QStringLiteral("SpeedItem6"));
+    item->move(6, 20);
+    bar->CollectItems();
+    vcl::TAlignLayout::ApplyTo(&form);
+    QSignalSpy moved(bar, &vcl::TSpeedBar::PosChanged);
+
+    bar->DropAt(QPoint(590, 200));
+    EXPECT_EQ(moved.count(), 0) << "dropped on its own edge";
+    bar->DropAt(QPoint(300, 5));
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(bar->Align(), QStringLiteral("alTop"));
+    form.layout()->setGeometry(form.rect());
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 600, 36));
+    EXPECT_EQ(item->pos(), QPoint(20, 6));
+}
+
+TEST(TSpeedBar, KeptLayoutWithoutCountRestoresSideButNotItemPlaces)
+{
+    testApp();
+    QWidget form;
+    auto* bar = new vcl::TSpeedBar(&form);
+    bar->setGeometry(0, 0, 36, 400);
+    auto* item = new vcl::TSpeedItem(bar);
+    item->setObjectName(QStringLiteral("SpeedItem6"));
+    item->move(6, 20);
+    bar->CollectItems();
+
+    QMap<QString, QVariant> stored = bar->SaveLayout();
+    EXPECT_EQ(stored.value(QStringLiteral("Count")).toInt(), 1);
+    EXPECT_EQ(stored.value(QStringLiteral("Button1")).toString(), QStringLiteral("SpeedItem6,6,20"));
+    stored[QStringLiteral("Position")] = QStringLiteral("alLeft");
+    stored[QStringLiteral("Width")] = QStringLiteral("40");
+    stored[QStringLiteral("Button1")] = QStringLiteral("SpeedItem6,6,300");
+
+    QMap<QString, QVariant> withoutCount = stored;
+    withoutCount.remove(QStringLiteral("Count"));
+    bar->RestoreLayout(withoutCount);
+    EXPECT_EQ(bar->Align(), QStringLiteral("alLeft"));
+    EXPECT_EQ(bar->width(), 40);
+    EXPECT_EQ(item->pos(), QPoint(6, 20));
+
+    bar->RestoreLayout(stored);
+    EXPECT_EQ(item->pos(), QPoint(6, 300));
+}
