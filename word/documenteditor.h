@@ -1,0 +1,49 @@
+// The editing surface of a document view: a QTextEdit on the model's QTextDocument whose selection is
+// the model's, whose clipboard carries bookmarks and whose edits follow the model's bookmark rules.
+#pragma once
+
+#include <QImage>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace word {
+
+class DocumentModel;
+
+class DocumentEditor : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit DocumentEditor(DocumentModel& model, QWidget* parent = nullptr);
+    // Scales the text: fonts, indents and tab stops are laid out for a device of zoomed resolution.
+    void setZoom(int percent);
+    // Draws paragraph marks, spaces, tabs and section breaks.
+    void setShowAll(bool on);
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void bindDocument();
+    void takeSelectionFromModel();
+    void giveSelectionToModel();
+    // Typing over a selection replaces its whole text: bookmarks lying inside it go with it, in the
+    // same undo step as the typing (the caller opens the step).
+    void dropCoveredBookmarks();
+    // Runs an edit of the text engine that replaces the selection as one undo step with the above.
+    void overSelection(const std::function<void()>& edit);
+    void cutToClipboard();
+
+    DocumentModel& m_model;
+    QImage m_zoomDevice;
+    int m_zoom = 100;
+    bool m_showAll = false;
+    bool m_syncing = false;
+};
+
+} // namespace word
