@@ -1,4 +1,4 @@
-// Colour conversion between the platform's $00BBGGRR values and Qt, and the grid's error type.
+// Colour conversion between the platform's $00BBGGRR values and Qt.
 #include "vcl/gridtypes.h"
 
 #include <QApplication>
@@ -34,11 +34,6 @@ QColor ColorToQColor(TColor color)
 TColor QColorToColor(const QColor& color)
 {
     return static_cast<TColor>(color.red() | (color.green() << 8) | (color.blue() << 16));
-}
-
-EInvalidGridOperation::EInvalidGridOperation(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
 }
 
 } // namespace vcl

@@ -1,11 +1,11 @@
 // Value types of the grid: colours in the platform's $00BBGGRR form, grid options, cell drawing state, errors.
 #pragma once
 
+#include "win/platformerror.h"
+
 #include <QColor>
 #include <QFlags>
 #include <QString>
-
-#include <stdexcept>
 
 namespace vcl {
 
@@ -64,14 +64,9 @@ Q_DECLARE_FLAGS(TGridDrawState, TGridDrawStateFlag)
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 // Raised by a grid operation with an index or count out of its range; the message is for the user.
-class EInvalidGridOperation : public std::runtime_error {
+class EInvalidGridOperation : public win::PlatformError {
 public:
-    explicit EInvalidGridOperation(const QString& message);
-    // The message as the user reads it.
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using win::PlatformError::PlatformError;
 };
 
 } // namespace vcl

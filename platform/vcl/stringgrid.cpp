@@ -90,6 +90,13 @@ void TStringGrid::SetCells(int ACol, int ARow, const QString& text)
     if (ACol < 0 || ACol >= m_colCount || ARow < 0 || ARow >= m_rowCount)
         throw EInvalidGridOperation(kIndexOutOfRange);
     m_cells[ACol][ARow] = text;
+    // The editor standing on this cell shows the new text, so that closing it later cannot put back
+    // what the cell held before.
+    if (m_editor && ACol == m_editCol && ARow == m_editRow && m_editor->text() != text) {
+        m_loadingEditor = true;
+        m_editor->setText(text);
+        m_loadingEditor = false;
+    }
     viewport()->update();
 }
 

@@ -122,6 +122,22 @@ TEST_F(EditMode, PressOnlyHidesTheEditorWindow)
     EXPECT_EQ(notices, std::vector<Notice>{});
 }
 
+// A cell written from code while the editor stands on it (field data loaded meanwhile, say): the editor
+// takes the new text, so closing it does not bring the old one back.
+TEST_F(EditMode, CellWrittenUnderTheOpenEditorKeepsTheNewText)
+{
+    AllowEditing();
+    grid->SetRow(5);
+    grid->SetCol(2);
+    Key(Qt::Key_F2);
+    Type(QStringLiteral("x"));
+    grid->SetCells(2, 5, QStringLiteral("betöltött"));
+    EXPECT_EQ(grid->InplaceEditor()->text(), QStringLiteral("betöltött"));
+    grid->SetRow(1);
+    EXPECT_EQ(grid->Cells(2, 5), QStringLiteral("betöltött"));
+    EXPECT_EQ(notices.back(), (Notice{false, true, 1, QStringLiteral("betöltött")}));
+}
+
 // The notification runs outside any protection: a handler that fails leaves the flag as it was.
 TEST_F(EditMode, FailingHandlerLeavesTheFlag)
 {
