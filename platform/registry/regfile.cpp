@@ -208,12 +208,11 @@ private:
         return bytes;
     }
 
-    // A REG_SZ written as bytes: kept as text when it is Windows-1250 text ended by one NUL, else as
-    // the bytes read.
+    // A REG_SZ written as bytes: kept as text when it is Windows-1250 text ended by a NUL, else as the
+    // bytes read.
     static RegValue textOrRaw(const QByteArray& bytes)
     {
-        if (bytes.endsWith('\0') && bytes.indexOf('\0') == bytes.size() - 1
-            && win::firstUndefinedWindows1250Byte(bytes) < 0)
+        if (bytes.endsWith('\0') && win::firstUndefinedWindows1250Byte(bytes) < 0)
             return RegValue::string(win::fromWindows1250(bytes.left(bytes.size() - 1)));
         return RegValue::raw(REG_SZ, bytes);
     }
@@ -233,9 +232,10 @@ QString escaped(const QString& text)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-bool hasControl(const QString& text)
+// Lines of the file end at a line feed; nothing else in a name or a quoted text can end one.
+bool breaksLine(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; });
+    return text.contains(QLatin1Char('\n'));
 }
 
 QByteArray encoded(const QString& text, const QString& what)
@@ -258,8 +258,8 @@ QString hexList(const QByteArray& bytes)
 QString dataText(const RegValue& value, const QString& name)
 {
     if (value.type == REG_SZ && value.data.isEmpty()) {
-        // A text with line breaks or other controls cannot stand between quotes on one line.
-        if (hasControl(value.text))
+        // A text with line breaks cannot stand between quotes on one line.
+        if (breaksLine(value.text))
             return QStringLiteral("hex(1):") + hexList(encoded(value.text, name) + '\0');
         return escaped(value.text);
     }
@@ -286,11 +286,11 @@ QByteArray writeRegistryFile(const RegistryTree& tree)
 {
     QByteArray out = line(Header, Header) + "\r\n";
     for (const RegistryTree::Key* key : tree.keys()) {
-        if (hasControl(key->path))
+        if (breaksLine(key->path))
             throw RegistryError(QStringLiteral("A(z) „%1” kulcsnév nem menthető a registrybe.").arg(key->path));
         out += line(QLatin1Char('[') + key->path + QLatin1Char(']'), key->path);
         for (const auto& [name, value] : key->values) {
-            if (hasControl(name))
+            if (breaksLine(name))
                 throw RegistryError(QStringLiteral("A(z) „%1” értéknév nem menthető a registrybe.").arg(name));
             const QString nameText = name.isEmpty() ? QStringLiteral("@") : escaped(name);
             out += line(nameText + QLatin1Char('=') + dataText(value, name), name.isEmpty() ? key->path : name);

@@ -1,5 +1,6 @@
 // Message boxes: the scripted test form records and answers, the production form shows Hungarian buttons.
 #include "qtprint.h"
+#include "testapp.h"
 #include "win/messagebox.h"
 #include "win/messageboxscript.h"
 
@@ -14,11 +15,7 @@ namespace {
 
 QApplication& app()
 {
-    static int argc = 1;
-    static char name[] = "test_win_boxes";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    return testApplication();
 }
 
 TEST(MessageBoxScript, RecordsEveryBoxAndPlaysBackAnswers)
