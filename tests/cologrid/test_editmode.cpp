@@ -138,6 +138,40 @@ TEST_F(EditMode, CellWrittenUnderTheOpenEditorKeepsTheNewText)
     EXPECT_EQ(notices.back(), (Notice{false, true, 1, QStringLiteral("betöltött")}));
 }
 
+// With the main window's handlers: a press picks the editing mode by column, a click moves the focus to
+// another control and back. One click in the content column opens the editor; a click in another row's
+// number column ends editing with the new row current and goes back to row selection.
+TEST_F(EditMode, OneClickEditsWithTheMainWindowsHandlers)
+{
+    grid->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+        int col = -1;
+        int row = -1;
+        grid->MouseToCell(X, Y, col, row);
+        if (col == 2) {
+            grid->SetOptions(grid->Options() & ~vcl::goRowSelect);
+            grid->SetOptions(grid->Options() | vcl::goEditing);
+        } else {
+            grid->SetOptions(grid->Options() | vcl::goRowSelect);
+            grid->SetOptions(grid->Options() & ~vcl::goEditing);
+        }
+        grid->SetCol(col);
+    };
+    grid->OnClick = [this] {
+        other->setFocus();
+        grid->setFocus();
+    };
+    Click(2, 5);
+    EXPECT_TRUE(EditorShown());
+    Type(QStringLiteral("ő"));
+    Click(0, 8);
+    EXPECT_FALSE(EditorShown());
+    EXPECT_TRUE(grid->Options() & vcl::goRowSelect);
+    Click(2, 8);
+    EXPECT_TRUE(EditorShown());
+    EXPECT_EQ(notices, (std::vector<Notice>{{true, false, 5, {}}, {false, true, 8, QStringLiteral("ő")},
+                                            {true, false, 8, {}}}));
+}
+
 // The notification runs outside any protection: a handler that fails leaves the flag as it was.
 TEST_F(EditMode, FailingHandlerLeavesTheFlag)
 {
