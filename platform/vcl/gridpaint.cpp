@@ -2,7 +2,6 @@
 // cell text, the raised edges of fixed cells, grid lines and the focus rectangle.
 #include "vcl/stringgrid.h"
 
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 

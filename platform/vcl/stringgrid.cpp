@@ -74,7 +74,12 @@ TStringGrid::TStringGrid(QWidget* parent) : QAbstractScrollArea(parent)
     SetScrollBars(m_scrollBars);
 }
 
-TStringGrid::~TStringGrid() = default;
+TStringGrid::~TStringGrid()
+{
+    // The editor outlives this part of the grid by a moment; its last events must not come here.
+    if (m_editor)
+        m_editor->removeEventFilter(this);
+}
 
 // --- cells
 
