@@ -5,6 +5,8 @@
 #include "ui_lexaro_form1.h"
 
 #include "automation/variant.h"
+#include "vcl/formplacement.h"
+#include "vcl/savedialog.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,11 +16,6 @@
 class TImageList;
 class TFormBindings;
 class tpaletteopendialog;
-namespace vcl {
-class TFormPlacement;
-class TOpenDialog;
-class TSaveDialog;
-} // namespace vcl
 
 // What the window does once it may close; the close handler leaves it as it comes.
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };

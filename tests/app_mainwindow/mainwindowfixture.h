@@ -1,0 +1,53 @@
+// A fresh main window per test, with its own registry, no documents folder and scripted message boxes.
+#pragma once
+
+#include "globals.h"
+#include "tform1.h"
+
+#include "registry/scopedregistryfile.h"
+#include "registry/treginifile.h"
+#include "vcl/application.h"
+#include "win/messageboxscript.h"
+#include "win/shell.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline QApplication& testApp()
+{
+    static int argc = 1;
+    static char name[] = "test_app_mainwindow";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testApp();
+        ResetGlobals();
+        vcl::Application.Title = QStringLiteral("Lexaro");
+    }
+    void TearDown() override
+    {
+        form.reset();
+        WordDocument.clear();
+        WordApplication.clear();
+        EXPECT_TRUE(boxes.problems().isEmpty()) << boxes.problems().join('\n').toStdString();
+    }
+    TForm1& create()
+    {
+        form = std::make_unique<TForm1>();
+        return *form;
+    }
+
+    registry::ScopedRegistryFile registryFile;
+    win::ScopedDocumentsFolder documents{QString()};
+    win::MessageBoxScript boxes;
+    std::unique_ptr<TForm1> form;
+};
