@@ -9,45 +9,49 @@
 
 namespace word {
 
+// One cursor per bookmark, its anchor the start and its position the end: the text engine walks every
+// cursor at every edit, so one is half the cost of two. Where an edit meets a bookmark's ends, the
+// model puts them explicitly where Word's rules say.
 struct BookmarkTable::Entry {
     QString name;
-    QTextCursor start; // stays where it is when text is inserted at its position
-    QTextCursor end;   // moves behind text inserted at its position
+    QTextCursor range;
     StartSet::iterator startIt;
     EndSet::iterator endIt;
     bool linked = false;
 
-    BookmarkInfo info() const { return {name, start.position(), end.position()}; }
+    int start() const { return range.anchor(); }
+    int end() const { return range.position(); }
+    BookmarkInfo info() const { return {name, start(), end()}; }
 };
 
 bool BookmarkTable::ByStart::operator()(const Entry* a, const Entry* b) const
 {
-    return a->start.position() < b->start.position();
+    return a->start() < b->start();
 }
 
 bool BookmarkTable::ByStart::operator()(const Entry* a, int position) const
 {
-    return a->start.position() < position;
+    return a->start() < position;
 }
 
 bool BookmarkTable::ByStart::operator()(int position, const Entry* b) const
 {
-    return position < b->start.position();
+    return position < b->start();
 }
 
 bool BookmarkTable::ByEnd::operator()(const Entry* a, const Entry* b) const
 {
-    return a->end.position() < b->end.position();
+    return a->end() < b->end();
 }
 
 bool BookmarkTable::ByEnd::operator()(const Entry* a, int position) const
 {
-    return a->end.position() < position;
+    return a->end() < position;
 }
 
 bool BookmarkTable::ByEnd::operator()(int position, const Entry* b) const
 {
-    return position < b->end.position();
+    return position < b->end();
 }
 
 BookmarkTable::~BookmarkTable() = default;
@@ -86,15 +90,13 @@ void BookmarkTable::set(QTextDocument* document, const QString& name, int start,
     std::shared_ptr<Entry>& slot = m_byName[name.toLower()];
     if (!slot) {
         slot = std::make_shared<Entry>();
-        slot->start = QTextCursor(document);
-        slot->start.setKeepPositionOnInsert(true);
-        slot->end = QTextCursor(document);
+        slot->range = QTextCursor(document);
     }
     Entry* entry = slot.get();
     unlink(entry);
     entry->name = name;
-    entry->start.setPosition(start);
-    entry->end.setPosition(std::max(start, end));
+    entry->range.setPosition(start);
+    entry->range.setPosition(std::max(start, end), QTextCursor::KeepAnchor);
     link(entry);
 }
 
@@ -125,10 +127,10 @@ void BookmarkTable::swap(BookmarkTable& other)
 std::vector<BookmarkInfo> BookmarkTable::touching(int start, int end) const
 {
     std::vector<BookmarkInfo> out;
-    for (auto it = m_byStart.lower_bound(start); it != m_byStart.end() && (*it)->start.position() <= end; ++it)
+    for (auto it = m_byStart.lower_bound(start); it != m_byStart.end() && (*it)->start() <= end; ++it)
         out.push_back((*it)->info());
-    for (auto it = m_byEnd.lower_bound(start); it != m_byEnd.end() && (*it)->end.position() <= end; ++it) {
-        const int s = (*it)->start.position();
+    for (auto it = m_byEnd.lower_bound(start); it != m_byEnd.end() && (*it)->end() <= end; ++it) {
+        const int s = (*it)->start();
         if (s < start || s > end) // the ones starting inside are listed already
             out.push_back((*it)->info());
     }
@@ -138,9 +140,9 @@ std::vector<BookmarkInfo> BookmarkTable::touching(int start, int end) const
 QList<BookmarkInfo> BookmarkTable::inside(int start, int end, bool includeHidden) const
 {
     QList<BookmarkInfo> out;
-    for (auto it = m_byStart.lower_bound(start); it != m_byStart.end() && (*it)->start.position() <= end; ++it) {
+    for (auto it = m_byStart.lower_bound(start); it != m_byStart.end() && (*it)->start() <= end; ++it) {
         const Entry* e = *it;
-        if (e->end.position() <= end && (includeHidden || !isHidden(e->name)))
+        if (e->end() <= end && (includeHidden || !isHidden(e->name)))
             out.push_back(e->info());
     }
     std::sort(out.begin(), out.end(), documentOrder);

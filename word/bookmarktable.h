@@ -1,5 +1,5 @@
 // The bookmarks of one document: found by name through a hash, by position through two ordered sets,
-// their ends kept by text cursors so that they move with every edit of the text engine.
+// their ends kept by a text cursor so that they move with every edit of the text engine.
 #pragma once
 
 #include "word/documentmodel.h"
