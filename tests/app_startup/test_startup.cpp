@@ -23,8 +23,9 @@ QApplication& testApp()
     static int argc = 1;
     static char name[] = "test_app_startup";
     static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: Qt's own statics may go first at exit.
+    static auto* instance = new QApplication(argc, argv);
+    return *instance;
 }
 
 class Startup : public ::testing::Test {

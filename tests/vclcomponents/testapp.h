@@ -8,6 +8,7 @@ inline QApplication& testApp()
     static int argc = 1;
     static char name[] = "lexaro_test";
     static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: Qt's own statics may go first at exit.
+    static auto* instance = new QApplication(argc, argv);
+    return *instance;
 }
