@@ -2,6 +2,11 @@
 // party-block expansion, field listing and write-back, and the save preparation.
 #include "wordtestsupport.h"
 
+#include "automation/oleobject.h"
+#include "word/documentfile.h"
+
+#include <QTemporaryDir>
+
 using automation::Arguments;
 using automation::Variant;
 
@@ -211,4 +216,33 @@ TEST(WordCalls, CaretGoesToTheStartAfterSelectingTheFirstCharacter)
     h.document.get(QStringLiteral("ActiveWindow")).get(QStringLiteral("Selection")).call(QStringLiteral("MoveLeft"));
     EXPECT_EQ(h.model->selectionStart(), 0);
     EXPECT_EQ(h.model->selectionEnd(), 0);
+}
+
+TEST(WordCalls, SavedDocumentOpensInASeparateApplicationTakesTheTemplateAndIsSavedOverItself)
+{
+    ensureQtApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("szerzodes.doc"));
+    HostedDocument h = hostDocument(QStringLiteral("Eladó: {Nev_1|Kiss Péter}"));
+    h.document.call(QStringLiteral("saveas"), {Variant(path)});
+    EXPECT_TRUE(h.document.get(QStringLiteral("saved")).toBool());
+    h.model->setSelection(0, 0);
+    h.document.get(QStringLiteral("ActiveWindow")).get(QStringLiteral("Selection")).put(QStringLiteral("Text"), Variant("x"));
+    h.document.call(QStringLiteral("saveas")); // over its own file
+
+    word::registerAutomationClasses();
+    const Variant word = automation::CreateOleObject(QStringLiteral("word.application"));
+    word.get(QStringLiteral("documents")).call(QStringLiteral("open"), Arguments().named(QStringLiteral("Filename"), Variant(path)));
+    word.get(QStringLiteral("ActiveDocument")).put(QStringLiteral("UpdateStylesOnOpen"), Variant(true));
+    word.get(QStringLiteral("ActiveDocument")).put(QStringLiteral("AttachedTemplate"), Variant(dir.filePath(QStringLiteral("Normal2003.dot"))));
+    word.get(QStringLiteral("activedocument")).call(QStringLiteral("saveas"));
+    word.get(QStringLiteral("activedocument")).call(QStringLiteral("close"));
+    word.call(QStringLiteral("quit"));
+
+    word::DocumentModel reread;
+    word::loadDocumentFile(path, reread);
+    EXPECT_EQ(reread.text(), QStringLiteral("xEladó: Kiss Péter"));
+    EXPECT_EQ(reread.settings(), (word::DocumentSettings{dir.filePath(QStringLiteral("Normal2003.dot")), true}));
+    EXPECT_EQ(bookmarkNames(reread), QStringList{"Nev_1"});
 }

@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 inline void ensureQtApplication()
 {
     if (!QCoreApplication::instance()) {
