@@ -25,11 +25,16 @@ QString systemReason()
 // process dies, so a crashed program never leaves the file locked.
 class FileLock {
 public:
-    FileLock(const QString& dataPath, int operation)
+    // A reader (`mustLock` false) that cannot create the lock file reads without it: the rename keeps
+    // every state of the file whole, and a read-only folder must still give its registry.
+    FileLock(const QString& dataPath, int operation, bool mustLock = true)
     {
         const QString lockPath = dataPath + QStringLiteral(".lock");
-        QDir().mkpath(QFileInfo(dataPath).absolutePath());
+        if (mustLock)
+            QDir().mkpath(QFileInfo(dataPath).absolutePath());
         m_fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0 && !mustLock)
+            return;
         if (m_fd < 0)
             throw FileAccessError(QStringLiteral("A(z) „%1” zárolófájl nem nyitható meg: %2.").arg(lockPath, systemReason()));
         int rc;
@@ -42,7 +47,11 @@ public:
             throw FileAccessError(QStringLiteral("A(z) „%1” zárolófájl nem zárolható: %2.").arg(lockPath, reason));
         }
     }
-    ~FileLock() { ::close(m_fd); }
+    ~FileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
@@ -60,7 +69,9 @@ std::optional<QByteArray> LockedFile::read() const
 {
     // The rename makes each write whole, but the shared lock also keeps a reader out of a writer's
     // read-change-write turn, so it never sees a state that the writer is about to replace.
-    FileLock lock(m_path, LOCK_SH);
+    if (!QFile::exists(m_path))
+        return std::nullopt;
+    FileLock lock(m_path, LOCK_SH, false);
     return readUnlocked();
 }
 

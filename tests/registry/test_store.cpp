@@ -6,6 +6,7 @@
 #include "registry/scopedregistryfile.h"
 #include "registry/treginifile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -51,7 +52,7 @@ TEST_F(RegistryStoreTest, MissingFileIsEmptyAndFirstWriteCreatesFolderAndFile)
 {
     FileRegistryStore store(path());
     EXPECT_TRUE(store.load().isEmpty());
-    EXPECT_FALSE(QFile::exists(path())) << "reading creates nothing";
+    EXPECT_FALSE(QDir(m_dir.filePath(QStringLiteral("lexaro"))).exists()) << "reading creates nothing";
     setValue(store, QStringLiteral("officefix"), QStringLiteral("1"));
     EXPECT_EQ(fileBytes(), QByteArray("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Lexaro]\r\n\r\n"
                                       "[HKEY_CURRENT_USER\\Lexaro\\setting]\r\n\"officefix\"=\"1\"\r\n\r\n"));
