@@ -10,6 +10,8 @@
 
 namespace word {
 
+// A host that shows a file in place opens it with openDocument, takes the model with documentModelOf
+// and shows it in a DocumentView (word/documentview.h); the document object is what it hands out.
 class Application : public automation::DispatchObject {
 public:
     // A new application, listed in the window table under "OpusApp" (hidden unless `visible`).

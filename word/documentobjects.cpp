@@ -85,7 +85,7 @@ automation::DispatchPtr makeCommandBar(const ContextPtr& context, const QString&
         QStringLiteral("Visible"),
         [context, key](const Arguments&) {
             context->model();
-            return wordBool(context->commandBars.value(key, key != QLatin1String("reviewing")));
+            return wordBool(context->commandBars.value(key, true));
         },
         [context, key](const Arguments&, const Variant& v) {
             context->model();

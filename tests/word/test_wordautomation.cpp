@@ -4,6 +4,7 @@
 
 #include "automation/oleobject.h"
 #include "win/windowtable.h"
+#include "word/dialogs.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -161,4 +162,38 @@ TEST(WordAutomation, OpenWithoutReadableFileFailsWithTheFilesMessage)
     const Variant docs = Variant(std::static_pointer_cast<automation::Dispatch>(app)).get(QStringLiteral("documents"));
     const QString message = errorOf([&] { docs.call(QStringLiteral("open"), Arguments().named(QStringLiteral("Filename"), Variant("/nincs/ilyen.doc"))); });
     EXPECT_TRUE(message.contains(QStringLiteral("/nincs/ilyen.doc"))) << message.toStdString();
+}
+
+namespace {
+
+class RecordingDialogs : public word::WordDialogs {
+public:
+    void showFind(word::DocumentModel& d) override { record(QStringLiteral("find"), d); }
+    void showReplace(word::DocumentModel& d) override { record(QStringLiteral("replace"), d); }
+    void showGoTo(word::DocumentModel& d) override { record(QStringLiteral("goto"), d); }
+    void checkGrammar(word::DocumentModel& d) override { record(QStringLiteral("grammar"), d); }
+    QStringList calls;
+
+private:
+    void record(const QString& what, word::DocumentModel& d) { calls << what + QLatin1Char(':') + d.text(); }
+};
+
+} // namespace
+
+TEST(WordAutomation, DialogsAndGrammarCheckGoThroughTheInstalledDialogs)
+{
+    HostedDocument h = hostDocument(QStringLiteral("szöveg"));
+    auto dialogs = std::make_shared<RecordingDialogs>();
+    word::WordDialogs::install(dialogs);
+    const Variant app = h.document.get(QStringLiteral("Application"));
+    for (const int number : {112, 117, 896})
+        app.get(QStringLiteral("dialogs")).get(QStringLiteral("item"), {Variant(number)}).call(QStringLiteral("show"));
+    h.document.call(QStringLiteral("CheckGrammar"));
+    word::WordDialogs::install(nullptr);
+    h.document.call(QStringLiteral("CheckGrammar")); // the default does nothing
+    EXPECT_EQ(dialogs->calls, (QStringList{"find:szöveg", "replace:szöveg", "goto:szöveg", "grammar:szöveg"}));
+
+    const Variant bar = h.document.get(QStringLiteral("commandbars"), {Variant("Reviewing")});
+    bar.put(QStringLiteral("visible"), Variant(false));
+    EXPECT_FALSE(h.document.get(QStringLiteral("CommandBars"), {Variant("reviewing")}).get(QStringLiteral("Visible")).toBool());
 }
