@@ -210,7 +210,6 @@ private:
     // Kept behind a pointer so that the file layer, built against this header, is untouched when the
     // bookmark structures change, and so that takeContentFrom can hand the whole state over.
     struct State;
-    friend class BookmarkUndoItem;
     std::unique_ptr<State> d;
 };
 
