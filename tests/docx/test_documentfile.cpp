@@ -264,6 +264,16 @@ TEST_F(DocumentFile, BadInputGivesItsErrorAndLeavesTheModelAsItWas)
          "a csomag kibontva nagyobb a megengedett 256 MiB-nál"},
         {"truncated file", [] { const QByteArray z = packageWith("<w:p/>").toZip(); return z.left(z.size() * 2 / 3); },
          "nem Word-dokumentum (nem zip-csomag)"},
+        {"nesting too deep for the readers",
+         [] { return packageWith("<w:p>" + QByteArray("<w:hyperlink>").repeated(200) + QByteArray("</w:hyperlink>").repeated(200) + "</w:p>").toZip(); },
+         "a(z) \"word/document.xml\" rész elemei túl mélyen ágyazódnak egymásba"},
+        {"tables beyond what the text engine can lay out",
+         [] {
+             const QByteArray cell = R"(<w:tc><w:tcPr><w:gridSpan w:val="63"/></w:tcPr><w:p/></w:tc>)";
+             const QByteArray row = "<w:tr>" + cell.repeated(1000) + "</w:tr>";
+             return packageWith("<w:tbl>" + row.repeated(4) + "</w:tbl><w:p/>").toZip();
+         },
+         "a dokumentum táblázatai együtt több mint 200000 cellából állnak"},
         {"no body", [] { Package p = packageWith("<w:p/>"); p.setPart(QStringLiteral("word/document.xml"), "<w:document/>"); return p.toZip(); },
          "a(z) \"word/document.xml\" rész nem dokumentumszöveg"},
     };

@@ -285,6 +285,17 @@ RunFormat BodyReader::readRunFormat(pugi::xml_node rPr)
     return f;
 }
 
+int BodyReader::gridSpan(const Cell& cell)
+{
+    const QByteArray key = "w:gridSpan w:val=\"";
+    const int at = int(cell.properties.indexOf(key));
+    if (at < 0)
+        return 1;
+    const int from = at + int(key.size());
+    const int to = int(cell.properties.indexOf('"', from));
+    return std::clamp(cell.properties.mid(from, to - from).toInt(), 1, 63);
+}
+
 Paragraph BodyReader::readParagraph(pugi::xml_node p)
 {
     Paragraph para;

@@ -17,6 +17,8 @@ public:
     static Paragraph readParagraph(pugi::xml_node p);
     // The modelled formats of a w:rPr (or of its kept children under any parent).
     static RunFormat readRunFormat(pugi::xml_node rPr);
+    // How many grid columns the cell spans (its w:gridSpan, 1 to 63).
+    static int gridSpan(const Cell& cell);
     // Pairs bookmark starts and ends by id as Word does: an end before its start, a start without an end
     // and an end without a start are dropped, and of several bookmarks of one name (without regard to
     // case) the first in the text stays. Every remaining mark carries its bookmark's name.

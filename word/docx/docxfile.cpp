@@ -17,6 +17,9 @@ namespace word::docx {
 
 namespace {
 
+// More cells than this the text engine would need too much memory for.
+constexpr qint64 MaxTableCells = 200000;
+
 const char* const relationshipsNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 pugi::xml_node bodyOf(const pugi::xml_document& doc, const QString& partName, const QString& fileName)
@@ -140,6 +143,36 @@ void writeSettings(Package& package, const QString& mainPart, const DocumentSett
     package.setPart(relsName, rels.toXml());
 }
 
+// The number of grid cells the text engine would lay out for the tables of `blocks`.
+qint64 tableCells(const std::vector<Block>& blocks)
+{
+    qint64 cells = 0;
+    for (const Block& b : blocks) {
+        const auto* t = std::get_if<Table>(&b.item);
+        if (!t)
+            continue;
+        qint64 columns = 0;
+        for (const Row& row : t->rows) {
+            qint64 width = 0;
+            for (const Cell& cell : row.cells) {
+                width += BodyReader::gridSpan(cell);
+                cells += tableCells(cell.blocks);
+            }
+            columns = std::max(columns, width);
+        }
+        cells += columns * qint64(t->rows.size());
+    }
+    return cells;
+}
+
+Body checkedBody(pugi::xml_node body, const QString& fileName)
+{
+    Body read = BodyReader::read(body);
+    if (tableCells(read.blocks) > MaxTableCells)
+        throw readError(fileName, QStringLiteral("a dokumentum táblázatai együtt több mint %1 cellából állnak").arg(MaxTableCells));
+    return read;
+}
+
 } // namespace
 
 DocxFile DocxFile::read(const QByteArray& bytes, const QString& fileName)
@@ -151,7 +184,7 @@ DocxFile DocxFile::read(const QByteArray& bytes, const QString& fileName)
     file.origin->documentPart = mainPartOf(package, fileName);
     pugi::xml_document doc;
     XmlPart::parse(doc, package.part(file.origin->documentPart), file.origin->documentPart, fileName);
-    file.body = BodyReader::read(bodyOf(doc, file.origin->documentPart, fileName));
+    file.body = checkedBody(bodyOf(doc, file.origin->documentPart, fileName), fileName);
     file.settings = readSettings(package, settingsPartOf(package, file.origin->documentPart, fileName), fileName);
     file.origin->settings = file.settings;
     return file;
@@ -162,7 +195,7 @@ Body DocxFile::readDocumentXml(const QByteArray& xml, const QString& fileName)
     const QString part = QStringLiteral("word/document.xml");
     pugi::xml_document doc;
     XmlPart::parse(doc, xml, part, fileName);
-    return BodyReader::read(bodyOf(doc, part, fileName));
+    return checkedBody(bodyOf(doc, part, fileName), fileName);
 }
 
 QByteArray DocxFile::write(const QString& fileName) const

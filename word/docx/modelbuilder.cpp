@@ -2,6 +2,7 @@
 // stands, from the positions met on the way.
 #include "modelbuilder.h"
 
+#include "bodyreader.h"
 #include "modelproperties.h"
 
 #include "automation/variant.h"
@@ -68,7 +69,7 @@ public:
             if (mark.end < 0)
                 continue;
             try {
-                if (mark.name.startsWith(subdocumentBookmarkPrefix()))
+                if (mark.name.startsWith(subdocumentBookmarkPrefix(), Qt::CaseInsensitive))
                     m_model.addSubdocument(mark.start, mark.end);
                 else
                     m_model.addBookmark(mark.name, mark.start, mark.end);
@@ -205,16 +206,7 @@ private:
         m_blockFree = true;
     }
 
-    static int span(const Cell& cell)
-    {
-        const int at = int(cell.properties.indexOf("w:gridSpan w:val=\""));
-        if (at < 0)
-            return 1;
-        const int from = at + 18;
-        const int to = int(cell.properties.indexOf('"', from));
-        const int n = cell.properties.mid(from, to - from).toInt();
-        return std::clamp(n, 1, 63);
-    }
+    static int span(const Cell& cell) { return BodyReader::gridSpan(cell); }
 
     DocumentModel& m_model;
     QTextCursor m_cursor;

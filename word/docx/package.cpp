@@ -4,6 +4,8 @@
 
 #include "fileerrors.h"
 
+#include <QSet>
+
 #include <zip.h>
 
 #include <memory>
@@ -79,6 +81,9 @@ Package Package::fromZip(const QByteArray& bytes, const QString& fileName)
     Package package;
     qint64 total = 0;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count > MaxParts)
+        throw readError(fileName, QStringLiteral("a csomag több mint %1 részből áll").arg(MaxParts));
+    QSet<QString> seen;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* rawName = zip_get_name(zip.get(), zip_uint64_t(i), 0);
         if (!rawName)
@@ -88,8 +93,10 @@ Package Package::fromZip(const QByteArray& bytes, const QString& fileName)
             continue; // a folder entry holds no part
         QByteArray data = readEntry(zip.get(), zip_uint64_t(i), name, MaxTotalSize - total, fileName);
         total += data.size();
-        if (package.indexOf(name) < 0)
+        if (!seen.contains(name.toCaseFolded())) {
+            seen.insert(name.toCaseFolded());
             package.m_parts.emplace_back(name, std::move(data));
+        }
     }
     return package;
 }

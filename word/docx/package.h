@@ -15,6 +15,8 @@ public:
     // No part may unpack to more than this, nor all parts together to more than MaxTotalSize.
     static constexpr qint64 MaxPartSize = qint64(64) << 20;
     static constexpr qint64 MaxTotalSize = qint64(256) << 20;
+    // A package of more parts than this is refused.
+    static constexpr int MaxParts = 10000;
 
     // Reads every part of the zip held in `bytes`; throws FileError naming `fileName`.
     static Package fromZip(const QByteArray& bytes, const QString& fileName);

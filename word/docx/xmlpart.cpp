@@ -3,6 +3,8 @@
 
 #include "fileerrors.h"
 
+#include <algorithm>
+
 
 namespace word::docx {
 
@@ -52,10 +54,41 @@ void XmlPart::parse(pugi::xml_document& doc, const QByteArray& bytes, const QStr
                                           .arg(partName));
     if (!doc.document_element())
         throw readError(fileName, QStringLiteral("a(z) \"%1\" rész üres").arg(partName));
+    if (depth(doc) > MaxDepth)
+        throw readError(fileName, QStringLiteral("a(z) \"%1\" rész elemei túl mélyen ágyazódnak egymásba").arg(partName));
+}
+
+int XmlPart::depth(const pugi::xml_node& root)
+{
+    // Walked without recursion, so a hostile nesting cannot exhaust the stack here either.
+    int deepest = 0;
+    int level = 0;
+    pugi::xml_node node = root.first_child();
+    while (node) {
+        deepest = std::max(deepest, level + 1);
+        if (node.first_child()) {
+            node = node.first_child();
+            ++level;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --level;
+            if (node == root)
+                return deepest;
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+    return deepest;
 }
 
 QByteArray XmlPart::serialize(const pugi::xml_document& doc)
 {
+    // The bytes are always UTF-8, whatever the part declared when it was read.
+    pugi::xml_node declaration = doc.first_child();
+    if (declaration.type() == pugi::node_declaration && declaration.attribute("encoding"))
+        declaration.attribute("encoding").set_value("UTF-8");
     ByteWriter writer;
     doc.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
     return writer.out;
