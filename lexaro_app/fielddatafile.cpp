@@ -1,9 +1,10 @@
-// Reading field-data files: the whole file first, then the line rules of the format.
+// Reading and writing field-data files: the whole file first, the line rules of the format, Windows-1250.
 #include "fielddatafile.h"
 
 #include "win/codepage.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -37,6 +38,39 @@ QStringList ReadLines(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("Cannot open file %1").arg(path).toStdString());
     return SplitLines(file.readAll());
+}
+
+QString OneLine(const QString& content)
+{
+    QString line = content;
+    for (QChar& c : line) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\v') || c == QChar(0))
+            c = QLatin1Char(' ');
+    }
+    return line;
+}
+
+QByteArray JoinLines(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (qsizetype row = 0; row < lines.size(); ++row) {
+        try {
+            bytes += win::toWindows1250(OneLine(lines[row]));
+        } catch (const win::EncodingError& e) {
+            throw win::EncodingError(
+                QStringLiteral("A(z) %1. sor tartalma nem menthető. %2").arg(row).arg(e.message()));
+        }
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void WriteLines(const QString& path, const QStringList& lines)
+{
+    const QByteArray bytes = JoinLines(lines);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(path).toStdString());
 }
 
 } // namespace fielddata

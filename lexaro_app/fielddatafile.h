@@ -1,4 +1,4 @@
-// Reading field-data files (".mza"): Windows-1250 text cut into lines.
+// Field-data files (".mza"): Windows-1250 text, one line per grid row, every line ended by CR LF.
 #pragma once
 
 #include <QByteArray>
@@ -14,5 +14,17 @@ QStringList SplitLines(const QByteArray& bytes);
 // The lines of the file `path`, read whole first; raises std::runtime_error "Cannot open file <path>" when
 // it cannot be read.
 QStringList ReadLines(const QString& path);
+
+// `content` as one line of the file: the line breaks a document's text can hold (CR, LF, vertical tab)
+// and NUL become blanks, so that the rows after it keep their places when the file is read back.
+QString OneLine(const QString& content);
+// The bytes of a field-data file holding `lines` (line 0 the header row), each made one line and followed
+// by CR LF. A line that Windows-1250 cannot hold raises win::EncodingError naming its row, numbered as the
+// grid numbers it ("A(z) 3. sor ...").
+QByteArray JoinLines(const QStringList& lines);
+// Writes `lines` to `path` through a temporary file renamed over it, so a failed write leaves the old file
+// whole; raises std::runtime_error "Cannot create file <path>" when the file cannot be written, and the
+// error of JoinLines, with nothing written, for a line the code page cannot hold.
+void WriteLines(const QString& path, const QStringList& lines);
 
 } // namespace fielddata

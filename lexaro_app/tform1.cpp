@@ -264,12 +264,8 @@ void TForm1::FormShow(QObject* Sender)
         Mgrid1->SetRowCount(static_cast<int>(lines.size()));
         OpenDialog2->FileName = longName;
         SaveDialog2->FileName = longName;
-        Mgrid1->Cols(2).Assign(lines);
-        Mgrid1->SetCells(2, 0, QStringLiteral(" Mező tartalma:"));
-        Mgrid1->setFocus();
-        Mgrid1->SetRow(1);
-        Edit4->setText(Mgrid1->Cells(2, 1));
-        Edit4->setFocus();
+        FillContentColumn(lines);
+        ShowFirstLoadedRow();
     } else if (ext == QLatin1String(".sab")) {
         OpenDlg->FileName = longName;
         button1Click(this);

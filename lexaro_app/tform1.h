@@ -5,6 +5,7 @@
 #include "ui_lexaro_form1.h"
 
 #include "automation/variant.h"
+#include "browser/webbrowser.h"
 #include "vcl/formplacement.h"
 #include "vcl/savedialog.h"
 
@@ -129,8 +130,37 @@ private:
     void SetUpFieldGrid();
     void SetUpDialogs();
 
-    // The hosted document's browser, from an open to the next open, the Office fix or the close.
-    QPointer<QWidget> WebBrowser;
+    // --- opening helpers (tform1_open.cpp)
+    // The first open's extra steps: the clock goes, Word's two display options are kept, the document
+    // commands are enabled.
+    void PrepareFirstOpen();
+    // Every open's view: the show-all mirror, rulers hidden, scroll bars shown, zoom from Edit1,
+    // subdocuments expanded, the "Infó" menu at the right end.
+    void PrepareWordView();
+
+    // --- field side helpers (tform1_fields.cpp, tform1_editor.cpp, tform1_fielddata.cpp)
+    // Sets the field grid's row count, keeping row 0 the fixed header wherever there are two rows or more.
+    void SetFieldRowCount(int count);
+    // Steps 5 on of the field listing over the `count` bookmarks of `list`.
+    void ListFields(const automation::Variant& list, int count, const QString& keptContent);
+    // The caret to the start of the document: the first character selected, then one step left.
+    void CaretToDocumentStart();
+    // The write-back loop of one committed value, with the window's messages processed before each pass.
+    void WriteBack(const QString& fieldName, const QString& value);
+    // Shows row `ARow` in the editor panel: its content in Edit4, its number and field name in the labels.
+    void ShowFieldRow(int ARow);
+    // Gives the content column the rest of the grid's width.
+    void FitContentColumn();
+    // The content column filled from field-data lines, with the header text restored in row 0.
+    void FillContentColumn(const QStringList& lines);
+    // After a field-data load: row 1 current and its content in Edit4, which takes the focus.
+    void ShowFirstLoadedRow();
+    // The grid row on which the in-place editor was last opened.
+    int EditRow = 1;
+
+    // The hosted document's browser, from an open to the next open, the Office fix or the close; a child
+    // of Panel1, freed explicitly.
+    browser::TWebBrowser* WebBrowser = nullptr;
     std::unique_ptr<TFormBindings> m_bindings;
     QStringList m_unresolvedLinks;
     std::unique_ptr<tpaletteopendialog> m_openDlg;

@@ -1,50 +1,47 @@
 // The field editor panel: cell styling, column fitting, navigation, dates and amounts.
 #include "tform1.h"
 
-void TForm1::Mgrid1Click(QObject* Sender)
+#include "regionalformat.h"
+
+#include "vcl/currencyedit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The colour of the field names: a blue darker than clBlue.
+constexpr vcl::TColor FieldNameBlue = 0xB00000;
+
+} // namespace
+
+void TForm1::Mgrid1Setting(int ARow, int Acol, int& Fcolor, bool& Bold, bool& Italic, bool& underline)
 {
-    Q_UNUSED(Sender);
+    Q_UNUSED(underline);
+    if (ARow == 0) {
+        Fcolor = vcl::clBlack;
+        Bold = true;
+        Italic = true;
+    } else if (Acol == 0) {
+        Fcolor = vcl::clNavy;
+        Bold = true;
+    } else if (Acol == 1) {
+        Fcolor = FieldNameBlue;
+    } else {
+        Fcolor = vcl::clBlack;
+    }
+}
+
+void TForm1::FitContentColumn()
+{
+    // A grid narrower than the first two columns leaves the content column no width at all.
+    const int rest = Mgrid1->width() - Mgrid1->ColWidths(1) - Mgrid1->ColWidths(0) - 24;
+    Mgrid1->SetColWidths(2, std::max(0, rest));
 }
 
 void TForm1::Mgrid1Resize(QObject* Sender)
 {
     Q_UNUSED(Sender);
-}
-
-void TForm1::BackClick(QObject* Sender)
-{
-    Q_UNUSED(Sender);
-}
-
-void TForm1::NextClick(QObject* Sender)
-{
-    Q_UNUSED(Sender);
-}
-
-void TForm1::mc1DblClick(QObject* Sender)
-{
-    Q_UNUSED(Sender);
-}
-
-void TForm1::BitBtn1Click(QObject* Sender)
-{
-    Q_UNUSED(Sender);
-}
-
-void TForm1::Mgrid1KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)
-{
-    Q_UNUSED(Sender);
-    Q_UNUSED(Key);
-    Q_UNUSED(Shift);
-}
-
-void TForm1::Mgrid1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
-{
-    Q_UNUSED(Sender);
-    Q_UNUSED(Button);
-    Q_UNUSED(Shift);
-    Q_UNUSED(X);
-    Q_UNUSED(Y);
+    FitContentColumn();
 }
 
 void TForm1::Mgrid1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
@@ -54,29 +51,128 @@ void TForm1::Mgrid1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::Keyboard
     Q_UNUSED(Shift);
     Q_UNUSED(X);
     Q_UNUSED(Y);
+    FitContentColumn();
+}
+
+void TForm1::Mgrid1KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)
+{
+    Q_UNUSED(Sender);
+    Q_UNUSED(Shift);
+    if (Mgrid1->EditorMode())
+        return;
+    if (Key == Qt::Key_Left || Key == Qt::Key_Home)
+        Key = Qt::Key_Up;
+    else if (Key == Qt::Key_Right || Key == Qt::Key_End)
+        Key = Qt::Key_Down;
+}
+
+void TForm1::Mgrid1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    Q_UNUSED(Sender);
+    Q_UNUSED(Button);
+    Q_UNUSED(Shift);
+    try {
+        int col = -1;
+        int row = -1;
+        Mgrid1->MouseToCell(X, Y, col, row);
+        if (col == 2) {
+            Mgrid1->SetOptions(Mgrid1->Options() & ~vcl::goRowSelect);
+            Mgrid1->SetOptions(Mgrid1->Options() | vcl::goEditing);
+        } else {
+            Mgrid1->SetOptions(Mgrid1->Options() | vcl::goRowSelect);
+            Mgrid1->SetOptions(Mgrid1->Options() & ~vcl::goEditing);
+        }
+        Mgrid1->SetCol(col);
+    } catch (...) {
+        // A press outside the cells has no column to go to.
+    }
+}
+
+void TForm1::ShowFieldRow(int ARow)
+{
+    Edit4->setText(Mgrid1->Cells(2, ARow));
+    RxLabel2->setCaption(Mgrid1->Cells(0, ARow));
+    RxLabel3->move(RxLabel2->x() + RxLabel2->width() + 4, RxLabel3->y());
+    RxLabel3->setCaption(Mgrid1->Cells(1, ARow));
 }
 
 void TForm1::Mgrid1SelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect)
 {
     Q_UNUSED(Sender);
     Q_UNUSED(ACol);
-    Q_UNUSED(ARow);
     Q_UNUSED(CanSelect);
+    ShowFieldRow(ARow);
 }
 
-void TForm1::Mgrid1Setting(int ARow, int Acol, int& Fcolor, bool& Bold, bool& Italic, bool& underline)
+void TForm1::Mgrid1Click(QObject* Sender)
 {
-    Q_UNUSED(ARow);
-    Q_UNUSED(Acol);
-    Q_UNUSED(Fcolor);
-    Q_UNUSED(Bold);
-    Q_UNUSED(Italic);
-    Q_UNUSED(underline);
+    Q_UNUSED(Sender);
+    Edit4->setFocus();
+    Mgrid1->setFocus();
+}
+
+void TForm1::BackClick(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    try {
+        Mgrid1->setFocus();
+        Mgrid1->SetRow(std::max(1, Mgrid1->Row() - 1));
+    } catch (...) {
+        // A grid without a field row has nowhere to go.
+    }
+    RxLabel2->repaint();
+    RxLabel3->repaint();
+}
+
+void TForm1::NextClick(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    try {
+        Mgrid1->setFocus();
+        Mgrid1->SetRow(std::min(Mgrid1->Row() + 1, Mgrid1->RowCount() - 1));
+    } catch (...) {
+        // A grid without a field row has nowhere to go.
+    }
+    RxLabel2->repaint();
+    RxLabel3->repaint();
+}
+
+void TForm1::mc1DblClick(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    Edit4->setText(LongDateText(mc1->Date().date()));
+}
+
+void TForm1::BitBtn1Click(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    try {
+        const std::optional<double> number = RegionalNumber(Edit4->text());
+        if (number) {
+            ce1->setValue(*number);
+            QString text = ce1->text();
+            // The blank before "-Ft" becomes a comma: "1.234.567,-Ft".
+            if (text.size() >= 4)
+                text[text.size() - 4] = QLatin1Char(',');
+            Edit4->setText(text);
+        }
+    } catch (...) {
+        // Whatever cannot be shown as an amount stays as typed.
+    }
+    Edit4->setFocus();
+    Edit4->deselect();
 }
 
 void TForm1::Edit4KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)
 {
     Q_UNUSED(Sender);
-    Q_UNUSED(Key);
-    Q_UNUSED(Shift);
+    if (Key == Qt::Key_F && (Shift & Qt::ControlModifier)) {
+        BitBtn1Click(this);
+    } else if (Key == Qt::Key_Up) {
+        BackClick(this);
+        Edit4->setFocus();
+    } else if (Key == Qt::Key_Down) {
+        NextClick(this);
+        Edit4->setFocus();
+    }
 }

@@ -1,18 +1,130 @@
-// The field listing and the write-back of committed values.
+// The field listing and the write-back of committed values (ENTER and in-place editing).
 #include "tform1.h"
+
+#include "copynumber.h"
+#include "globals.h"
+#include "paletteopendialog.h"
+#include "writeback.h"
+
+#include "vcl/application.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+using automation::Variant;
+
+void TForm1::SetFieldRowCount(int count)
+{
+    Mgrid1->SetRowCount(count);
+    // A single row leaves no room for the header; once there is room again row 0 is the header.
+    if (Mgrid1->RowCount() >= 2 && Mgrid1->FixedRows() < 1)
+        Mgrid1->SetFixedRows(1);
+}
 
 void TForm1::Button3Click(QObject* Sender)
 {
     Q_UNUSED(Sender);
+    WordDocument.call(QStringLiteral("Select"));
+    MaxCopyIndex = 1;
+    const Variant list =
+        WordDocument.get(QStringLiteral("ActiveWindow")).get(QStringLiteral("Selection")).get(QStringLiteral("Bookmarks"));
+    const int count = list.get(QStringLiteral("Count")).toInt();
+    // A document without fields leaves the first content as it was, though the grid shrinks to one row.
+    const QString keptContent = Mgrid1->Cells(2, 1);
+    SetFieldRowCount(count + 1);
+    try {
+        ListFields(list, count, keptContent);
+    } catch (...) {
+        // The grid stays as far as it was filled; only the caret goes home.
+        CaretToDocumentStart();
+    }
+}
+
+void TForm1::ListFields(const Variant& list, int count, const QString& keptContent)
+{
+    int k = 1;
+    for (int i = 1; i <= count; ++i) {
+        const QString name = list.get(QStringLiteral("Item"), {Variant(i)}).get(QStringLiteral("name")).toString();
+        const int c = CopyNumber(name);
+        MaxCopyIndex = std::max(MaxCopyIndex, c);
+        if (c == 1) {
+            Mgrid1->SetCells(0, k, QString::number(k) + QLatin1Char('.'));
+            Mgrid1->SetCells(1, k, name.left(std::max<qsizetype>(0, name.size() - 2)));
+            ++k;
+        }
+    }
+    SetFieldRowCount(k);
+    if (k == 1) {
+        SetFieldRowCount(2);
+        Mgrid1->SetCells(0, 1, QString());
+        Mgrid1->SetCells(1, 1, QString());
+        Mgrid1->SetCells(2, 1, keptContent);
+        Edit4->setText(QString());
+        RxLabel2->setCaption(QString());
+        RxLabel3->setCaption(QString());
+        RxLabel4->setCaption(QString());
+        CaretToDocumentStart();
+        Mgrid1->setFocus();
+        return;
+    }
+    // A stub's fields take the contents by row position (loaded or left from before); a document has its own.
+    if (QFileInfo(OpenDlg->FileName).suffix().toLower() != QLatin1String("sab")) {
+        const Variant bookmarks = WordDocument.get(QStringLiteral("Bookmarks"));
+        for (int r = 1; r <= k - 1; ++r) {
+            const Variant copy1 = bookmarks.get(QStringLiteral("Item"), {Variant(CopyName(Mgrid1->Cells(1, r), 1))});
+            Mgrid1->SetCells(2, r, copy1.get(QStringLiteral("Range")).get(QStringLiteral("Text")).toString());
+        }
+    }
+    CaretToDocumentStart();
+    Mgrid1->setFocus();
+    Mgrid1->SetRow(1);
+    ShowFieldRow(1);
+    RxLabel4->setCaption(QString::number(k - 1) + QStringLiteral(" mező"));
+    ScrollBox1->repaint();
+}
+
+void TForm1::CaretToDocumentStart()
+{
+    WordDocument.get(QStringLiteral("Characters")).get(QStringLiteral("Item"), {Variant(1)}).call(QStringLiteral("Select"));
+    WordDocument.get(QStringLiteral("ActiveWindow")).get(QStringLiteral("Selection")).call(QStringLiteral("MoveLeft"));
 }
 
 void TForm1::kitoltClick(QObject* Sender)
 {
     Q_UNUSED(Sender);
+    try {
+        const int r = Mgrid1->Row();
+        Mgrid1->SetCells(2, r, Edit4->text());
+        const QString value = Edit4->text();
+        const QString fieldName = Mgrid1->Cells(1, r);
+        NextClick(this);
+        Edit4->setFocus();
+        WriteBack(fieldName, value);
+    } catch (...) {
+        // Without a document the value stays in the grid only.
+    }
 }
 
 void TForm1::Mgrid1EditModeChange(QObject* Sender, bool Emode)
 {
     Q_UNUSED(Sender);
-    Q_UNUSED(Emode);
+    if (Emode) {
+        EditRow = Mgrid1->Row();
+        return;
+    }
+    try {
+        const QString value = Mgrid1->Cells(2, EditRow);
+        const QString fieldName = Mgrid1->Cells(1, EditRow);
+        // Editing may end because another row was selected: the panel shows the row now current.
+        Edit4->setText(Mgrid1->Cells(2, Mgrid1->Row()));
+        WriteBack(fieldName, value);
+    } catch (...) {
+        // Without a document the value stays in the grid only.
+    }
+}
+
+void TForm1::WriteBack(const QString& fieldName, const QString& value)
+{
+    WriteBackCopies(WordDocument, fieldName, value, MaxCopyIndex, *pcyl1, [] { vcl::Application.ProcessMessages(); });
 }
