@@ -21,7 +21,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   scripts/setup.sh -DLEXARO_SANITIZE=ON -DLEXARO_BENCH=OFF
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 600
   for target in build-asan/fuzz/*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue
     name="$(basename "$target")"
     "$target" "fuzz/corpus/${name#fuzz_}" "${LEXARO_FUZZ_SECONDS:-20}"
   done
@@ -29,7 +29,7 @@ else
   scripts/setup.sh
   ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 600
   for bench in build/bench/*; do
-    [ -x "$bench" ] || continue
+    [ -f "$bench" ] && [ -x "$bench" ] || continue
     "$bench" --benchmark_min_time=0.01 >/dev/null
   done
 fi
