@@ -11,6 +11,7 @@
 #include "win/process.h"
 #include "win/screen.h"
 #include "win/windowtable.h"
+#include "word/application.h"
 
 #include <QApplication>
 
@@ -45,6 +46,7 @@ void EndHiddenWord(win::HWND wordWindow)
 int ProgramMain(QApplication& app, const std::function<void()>& messageLoop)
 {
     ResetGlobals();
+    word::registerAutomationClasses();
     if (!ScreenLargeEnough()) {
         win::MessageBoxA(nullptr, ScreenTooSmallText, QStringLiteral("Lexaro Hiba"), win::MB_OK | win::MB_ICONSTOP);
         return 0;
