@@ -1,0 +1,208 @@
+// The field listing, the copy numbers, and the commits by ENTER and by in-place editing.
+#include "fieldsfixture.h"
+
+#include "copynumber.h"
+#include "paletteopendialog.h"
+
+#include "vcl/filedialogscript.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(CopyNumbers, TailOfOneOrTwoCharacters)
+{
+    struct Row { const char* name; int copy; };
+    const Row rows[] = {
+        {"Ar_1", 1}, {"Ar_7", 7}, {"Ar_12", 12}, {"Ar_105", 5}, {"Ar_100", 0}, {"Ar12", 12}, {"Ar01", 1},
+        {"Ar", 0},   {"Ar_", 0},  {"Ar1", 0},    {"A", 0},      {"7", 7},      {"", 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(CopyNumber(QString::fromLatin1(r.name)), r.copy) << r.name;
+    EXPECT_EQ(CopyName(QStringLiteral("Eladó_Nev"), 12), QStringLiteral("Eladó_Nev_12"));
+}
+
+class Listing : public FieldSide {};
+
+// Ar has copies 1, 2 and 12; Nev starts at 2 and gives no row but its copy 15 is the highest.
+TEST_F(Listing, RowsOfCopyOneContentsReadBackAndEveryCopyCommitted)
+{
+    TForm1& f = shown();
+    host(QStringLiteral("Ár: {Ar_1|a}{Ar_2|b}; {Ar_12|c} {Nev_2|n2}{Nev_15|n15} {Datum_1|dátum}\rVég"));
+    OpenDlg->FileName = QStringLiteral("/tmp/szerzodes.doc");
+    f.Button3Click(&f);
+
+    EXPECT_EQ(f.Mgrid1->RowCount(), 3);
+    EXPECT_EQ(f.Mgrid1->FixedRows(), 1);
+    EXPECT_EQ(column(f, 0), (QStringList{"1.", "2."}));
+    EXPECT_EQ(column(f, 1), (QStringList{"Ar", "Datum"}));
+    EXPECT_EQ(column(f, 2), (QStringList{"a", QStringLiteral("dátum")}));
+    EXPECT_EQ(MaxCopyIndex, 15);
+    EXPECT_EQ(f.Mgrid1->Row(), 1);
+    EXPECT_TRUE(f.Mgrid1->hasFocus());
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("a"));
+    EXPECT_EQ(f.RxLabel2->Caption(), QStringLiteral("1."));
+    EXPECT_EQ(f.RxLabel3->Caption(), QStringLiteral("Ar"));
+    EXPECT_EQ(f.RxLabel3->x(), f.RxLabel2->x() + f.RxLabel2->width() + 4);
+    EXPECT_EQ(f.RxLabel4->Caption(), QStringLiteral("2 mező"));
+    EXPECT_EQ(model->selectionStart(), 0);
+    EXPECT_EQ(model->selectionEnd(), 0);
+
+    f.Edit4->setText(QStringLiteral("100.000,-Ft"));
+    f.enter1->click();
+
+    EXPECT_EQ(model->text(), QStringLiteral("Ár: 100.000,-Ft100.000,-Ft; 100.000,-Ft n2n15 dátum\rVég"));
+    for (const char* name : {"Ar_1", "Ar_2", "Ar_12"})
+        EXPECT_EQ(bookmarkText(QString::fromLatin1(name)), QStringLiteral("100.000,-Ft")) << name;
+    EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("100.000,-Ft"));
+    EXPECT_EQ(f.Mgrid1->Row(), 2);
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("dátum"));
+    EXPECT_TRUE(f.Edit4->hasFocus());
+    EXPECT_EQ(f.pcyl1->Max(), 15);
+    EXPECT_EQ(f.pcyl1->Position(), 0);
+    EXPECT_FALSE(f.pcyl1->ShowText());
+    EXPECT_FALSE(WordDocument.get(QStringLiteral("saved")).toBool());
+}
+
+// A stub's fields take the loaded contents by row position; the document gets each at its commit.
+TEST_F(Listing, StubAfterLoadedFieldDataKeepsTheContentsByPosition)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("adat.mza"));
+    QFile file(data);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("fej\r\nels\xF5\r\n\r\nharmadik\r\n");
+    file.close();
+    TForm1& f = shown();
+    vcl::FileDialogScript dialogs;
+    dialogs.choose(data);
+    f.load1Click(&f);
+
+    host(QStringLiteral("{A_1|[a]} {B_1|[b]} {C_1|[c]}"));
+    OpenDlg->FileName = dir.filePath(QStringLiteral("minta.SAB"));
+    f.Button3Click(&f);
+
+    EXPECT_EQ(column(f, 1), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(column(f, 2), (QStringList{QStringLiteral("első"), " ", "harmadik"}));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("első"));
+    EXPECT_EQ(model->text(), QStringLiteral("[a] [b] [c]"));
+    f.enter1->click();
+    EXPECT_EQ(model->text(), QStringLiteral("első [b] [c]"));
+    EXPECT_TRUE(dialogs.problems().isEmpty()) << dialogs.problems().join('\n').toStdString();
+}
+
+// Without a field the grid keeps its header and one empty row; the first content stays as it was.
+TEST_F(Listing, DocumentWithoutFieldsLeavesHeaderAndOneEmptyRow)
+{
+    struct Row { const char* name; const char* markup; int maxCopy; };
+    const Row rows[] = {{"no bookmark", "Csak szöveg.", 1}, {"copies from 2 only", "{Ar_2|x} {Ar_5|y}", 5}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TForm1& f = shown();
+        f.Mgrid1->SetCells(2, 1, QStringLiteral("megmarad"));
+        f.Edit4->setText(QStringLiteral("gépelt"));
+        f.RxLabel2->setCaption(QStringLiteral("1."));
+        f.RxLabel3->setCaption(QStringLiteral("Ar"));
+        f.RxLabel4->setCaption(QStringLiteral("3 mező"));
+        host(QString::fromUtf8(r.markup));
+        model->setSelection(3, 5);
+        f.Button3Click(&f);
+
+        EXPECT_EQ(f.Mgrid1->RowCount(), 2);
+        EXPECT_EQ(f.Mgrid1->FixedRows(), 1);
+        EXPECT_EQ(f.Mgrid1->Cells(1, 0), QStringLiteral(" Mező neve:"));
+        EXPECT_EQ(f.Mgrid1->Cells(0, 1), QString());
+        EXPECT_EQ(f.Mgrid1->Cells(1, 1), QString());
+        EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("megmarad"));
+        EXPECT_EQ(f.Edit4->text(), QString());
+        EXPECT_EQ(f.RxLabel2->Caption(), QString());
+        EXPECT_EQ(f.RxLabel3->Caption(), QString());
+        EXPECT_EQ(f.RxLabel4->Caption(), QString());
+        EXPECT_EQ(MaxCopyIndex, r.maxCopy);
+        EXPECT_EQ(model->selectionEnd(), 0);
+        EXPECT_TRUE(f.Mgrid1->hasFocus());
+        form.reset();
+    }
+}
+
+// Ar01 counts as copy 1, but reading back the missing Ar_1 ends the listing where it stands.
+TEST_F(Listing, MissingCopyOneEndsTheListingSilently)
+{
+    TForm1& f = shown();
+    f.RxLabel4->setCaption(QStringLiteral("9 mező"));
+    f.Edit4->setText(QStringLiteral("előző"));
+    host(QStringLiteral("x{Ar01|a}{Nev_1|n}"));
+    model->setSelection(2, 3);
+    OpenDlg->FileName = QStringLiteral("/tmp/kesz.doc");
+    f.Button3Click(&f);
+
+    EXPECT_EQ(f.Mgrid1->RowCount(), 3);
+    EXPECT_EQ(column(f, 1), (QStringList{"Ar", "Nev"}));
+    EXPECT_EQ(f.RxLabel4->Caption(), QStringLiteral("9 mező"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("előző"));
+    EXPECT_EQ(model->selectionEnd(), 0) << "the caret still goes home";
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+class Commit : public FieldSide {};
+
+TEST_F(Commit, EnterWithoutDocumentStoresTheValueAndMovesOn)
+{
+    TForm1& f = shown();
+    f.Mgrid1->SetCells(2, 2, QStringLiteral("második"));
+    f.Edit4->setText(QStringLiteral("érték"));
+    f.enter1->click();
+    EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("érték"));
+    EXPECT_EQ(f.Mgrid1->Row(), 2);
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("második"));
+    EXPECT_TRUE(f.Edit4->hasFocus());
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// On the last row the row stays and Edit4 keeps the typed text; an empty value writes one blank.
+TEST_F(Commit, EnterOnTheLastRowStaysAndStillWritesBack)
+{
+    TForm1& f = shown();
+    host(QStringLiteral("{Ar_1|a}-{Ar_2|b}"));
+    f.Button3Click(&f);
+    ASSERT_EQ(f.Mgrid1->RowCount(), 2);
+    f.Edit4->setText(QStringLiteral("új"));
+    f.enter1->click();
+    EXPECT_EQ(f.Mgrid1->Row(), 1);
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("új"));
+    EXPECT_EQ(model->text(), QStringLiteral("új-új"));
+    f.Edit4->clear();
+    f.enter1->click();
+    EXPECT_EQ(model->text(), QStringLiteral(" - "));
+    EXPECT_EQ(bookmarkText(QStringLiteral("Ar_2")), QStringLiteral(" "));
+}
+
+// A click in the content column edits in place; a click in another row's number column ends editing,
+// writes the edited row back and shows the newly selected row.
+TEST_F(Commit, InPlaceEditEndedBySelectingAnotherRow)
+{
+    TForm1& f = shown();
+    host(QStringLiteral("{Ar_1|a}|{Nev_1|n}|{Hely_1|h}|{Ar_2|a2}"));
+    f.Button3Click(&f);
+    QWidget* cells = f.Mgrid1->viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {}, f.Mgrid1->CellRect(2, 1).center());
+    EXPECT_FALSE(f.Mgrid1->Options() & vcl::goRowSelect);
+    EXPECT_TRUE(f.Mgrid1->Options() & vcl::goEditing);
+    ASSERT_TRUE(f.Mgrid1->EditorMode());
+    type(f.Mgrid1->InplaceEditor(), QStringLiteral("Kovács"));
+    EXPECT_EQ(model->text(), QStringLiteral("a|n|h|a2")) << "nothing is written while editing";
+
+    QTest::mouseClick(cells, Qt::LeftButton, {}, f.Mgrid1->CellRect(0, 3).center());
+
+    EXPECT_FALSE(f.Mgrid1->EditorMode());
+    EXPECT_TRUE(f.Mgrid1->Options() & vcl::goRowSelect);
+    EXPECT_FALSE(f.Mgrid1->Options() & vcl::goEditing);
+    EXPECT_EQ(f.Mgrid1->Row(), 3);
+    EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("Kovács"));
+    EXPECT_EQ(model->text(), QStringLiteral("Kovács|n|h|Kovács"));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("h"));
+    EXPECT_EQ(f.RxLabel3->Caption(), QStringLiteral("Hely"));
+}
+
+} // namespace
