@@ -33,14 +33,17 @@ void SetProgress(int position)
         Form2->pcyl2->setPosition(position);
 }
 
-// Shows the progress window centred over `owner`, painted at once and above every other window.
+// Shows the progress window centred over `owner` and painted at once; its window flags keep it above
+// every other window.
 void ShowProgress(QWidget* owner)
 {
     if (Form2 == nullptr)
         return;
     Form2->CenterOver(owner);
     Form2->show();
-    Form2->raise();
+    // The window system exposes a new window through the event queue; without that the paint below
+    // would wait. User input stays queued, so no other command runs here.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Form2->repaint();
 }
 
