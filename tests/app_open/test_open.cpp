@@ -11,6 +11,7 @@
 #include "vcl/filedialogscript.h"
 #include "vcl/progresscyl.h"
 #include "vcl/rxclock.h"
+#include "win/folders.h"
 #include "word/documentview.h"
 
 #include <QClipboard>
@@ -93,6 +94,8 @@ protected:
     static Variant activeWindow() { return WordDocument.get(QStringLiteral("ActiveWindow")); }
     static QString fullName() { return WordDocument.get(QStringLiteral("FullName")).toString(); }
 
+    // The word processor hosting the documents lists itself in the window table: a table of the test's own.
+    win::ScopedRuntimeFolder runtime;
     vcl::FileDialogScript dialogs;
     QTemporaryDir dir;
 };
@@ -322,6 +325,26 @@ TEST_F(Opening, UnsavedChangesQuestion)
         WordDocument.clear();
         WordApplication.clear();
     }
+}
+
+TEST_F(Opening, AnErrorInAnUnguardedStepEndsTheOpenInTheStandardErrorBox)
+{
+    TForm1& f = window();
+    f.Edit1->setText(QStringLiteral("sok"));
+    boxes.answer(win::IDOK);
+    dialogs.choose(variant("egyesel", "egyesvev"));
+    f.Open->trigger();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("'sok' nem érvényes egész szám."));
+    EXPECT_EQ(boxes.boxes()[0].caption, QStringLiteral("Lexaro"));
+    EXPECT_EQ(boxes.boxes()[0].flags, 0x10u);
+    // What was done stays done: the document is open, its fields were never listed.
+    EXPECT_TRUE(WordDocument.isDispatch());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Tervora 1.4 - adasveteli-egyesel-egyesvev.dot"));
+    EXPECT_EQ(f.Mgrid1->Cells(1, 1), QString());
+    EXPECT_EQ(Form2->pcyl2->Position(), 3);
+    EXPECT_TRUE(Form2->isVisible());
+    QTRY_VERIFY(Form2->isHidden()); // the document-complete event still closes it
 }
 
 TEST_F(Opening, ClipboardTextComesBackAfterTheOpen)

@@ -6,6 +6,7 @@
 #include "registry/registryaccess.h"
 #include "registry/scopedregistryfile.h"
 #include "vcl/alignlayout.h"
+#include "win/folders.h"
 #include "word/application.h"
 #include "word/documentmodel.h"
 #include "word/documentview.h"
@@ -54,6 +55,8 @@ protected:
         registry::access::setValue(Root + key, name, value);
     }
 
+    // The host application lists itself in the window table: a table of the test's own.
+    win::ScopedRuntimeFolder runtime;
     registry::ScopedRegistryFile registryFile;
     QTemporaryDir dir;
 };
