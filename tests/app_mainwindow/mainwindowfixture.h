@@ -1,4 +1,5 @@
-// A fresh main window per test, with its own registry, no documents folder and scripted message boxes.
+// A fresh main window per test, with its own registry, no documents folder, scripted message boxes and
+// scripted file dialogs.
 #pragma once
 
 #include "globals.h"
@@ -7,6 +8,7 @@
 #include "registry/scopedregistryfile.h"
 #include "registry/treginifile.h"
 #include "vcl/application.h"
+#include "vcl/filedialogscript.h"
 #include "win/messageboxscript.h"
 #include "win/shell.h"
 
@@ -40,6 +42,7 @@ protected:
         WordDocument.clear();
         WordApplication.clear();
         EXPECT_TRUE(boxes.problems().isEmpty()) << boxes.problems().join('\n').toStdString();
+        EXPECT_TRUE(dialogs.problems().isEmpty()) << dialogs.problems().join('\n').toStdString();
     }
     TForm1& create()
     {
@@ -50,5 +53,7 @@ protected:
     registry::ScopedRegistryFile registryFile;
     win::ScopedDocumentsFolder documents{QString()};
     win::MessageBoxScript boxes;
+    // No real file dialog ever opens in a test.
+    vcl::FileDialogScript dialogs;
     std::unique_ptr<TForm1> form;
 };

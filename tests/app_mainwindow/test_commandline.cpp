@@ -84,20 +84,32 @@ TEST_F(CommandLine, OneLineMzaShowsTheErrorAndTheWindowStays)
 TEST_F(CommandLine, StubsAndDocumentsGoToTheTemplateDialogWithTheirLongName)
 {
     write(dir.filePath(QStringLiteral("adasveteli.Sab")), QByteArray());
-    struct Row { QString argument; QString fileName; };
+    // A stub shows the template dialog (cancelled here); any other file opens at once, and the folder
+    // alone that a missing file leaves is no document.
+    struct Row { QString argument; QString fileName; bool dialogShown; };
     const Row rows[] = {
-        {dir.filePath(QStringLiteral("adasveteli.Sab")), dir.filePath(QStringLiteral("adasveteli.Sab"))},
-        {dir.filePath(QStringLiteral("nincs.sab")), dir.path() + QLatin1Char('/')},
-        {dir.filePath(QStringLiteral("szerzodes.doc")), dir.path() + QLatin1Char('/')},
+        {dir.filePath(QStringLiteral("adasveteli.Sab")), dir.filePath(QStringLiteral("adasveteli.Sab")), true},
+        {dir.filePath(QStringLiteral("nincs.sab")), dir.path() + QLatin1Char('/'), true},
+        {dir.filePath(QStringLiteral("szerzodes.doc")), dir.path() + QLatin1Char('/'), false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.argument.toStdString());
         ScopedCommandLine args({r.argument});
+        const size_t dialogsBefore = dialogs.requests().size();
+        if (r.dialogShown)
+            dialogs.cancel();
+        else
+            boxes.answer(win::IDOK);
         TForm1& f = create();
         f.show();
         ASSERT_NE(OpenDlg, nullptr);
         EXPECT_EQ(OpenDlg->FileName, r.fileName);
         EXPECT_EQ(f.Mgrid1->RowCount(), 40) << "no field data read";
+        EXPECT_EQ(dialogs.requests().size() - dialogsBefore, r.dialogShown ? 1u : 0u);
+        if (!r.dialogShown) {
+            ASSERT_FALSE(boxes.boxes().empty());
+            EXPECT_EQ(boxes.boxes().back().text, QStringLiteral("A megnyitás sikertelen !\r") + r.fileName);
+        }
         form.reset();
     }
 }
