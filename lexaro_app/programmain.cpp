@@ -5,6 +5,7 @@
 #include "tform1.h"
 #include "tform2.h"
 
+#include "browser/webbrowser.h"
 #include "vcl/application.h"
 #include "win/messagebox.h"
 #include "win/mutex.h"
@@ -12,6 +13,9 @@
 #include "win/screen.h"
 #include "win/windowtable.h"
 #include "word/application.h"
+#include "word/documentprinter.h"
+#include "word/documentview.h"
+#include "word/standarddialogs.h"
 
 #include <QApplication>
 
@@ -47,6 +51,11 @@ int ProgramMain(QApplication& app, const std::function<void()>& messageLoop)
 {
     ResetGlobals();
     word::registerAutomationClasses();
+    word::StandardDialogs::installAsWordDialogs();
+    browser::SetBrowserPrintHandler([](browser::TWebBrowser& shown, int option) {
+        if (shown.View() != nullptr)
+            word::printDocument(shown.View()->model(), option != browser::OLECMDEXECOPT_DONTPROMPTUSER, &shown);
+    });
     if (!ScreenLargeEnough()) {
         win::MessageBoxA(nullptr, ScreenTooSmallText, QStringLiteral("Lexaro Hiba"), win::MB_OK | win::MB_ICONSTOP);
         return 0;

@@ -138,6 +138,16 @@ private:
     // subdocuments expanded, the "Infó" menu at the right end.
     void PrepareWordView();
 
+    // --- saving helpers (tform1_save.cpp)
+    // A document made from a template stub: saved under a name chosen in SaveDialog1 as one subdocument
+    // without section breaks, Office-fixed when officefix is ticked, then opened again from the new file.
+    void SaveTemplateDocument();
+    // Any other document: over its own file when it holds subdocuments, else under a chosen name.
+    void SaveOtherDocument();
+    // The hosted document and its browser released, then the ".doc" files of the saved file's folder
+    // fixed in a separate Word, which WordApplication keeps after it quits.
+    void RunOfficeFix();
+
     // --- field side helpers (tform1_fields.cpp, tform1_editor.cpp, tform1_fielddata.cpp)
     // Sets the field grid's row count, keeping row 0 the fixed header wherever there are two rows or more.
     void SetFieldRowCount(int count);
@@ -157,6 +167,13 @@ private:
     void ShowFirstLoadedRow();
     // The grid row on which the in-place editor was last opened.
     int EditRow = 1;
+
+    // --- zoom and view helpers (tform1_view.cpp)
+    // Edit1 shows `percent`; its change sends the zoom to Word.
+    void SetZoomPreset(const QString& percent);
+    // The width of Panel1 in the document view: the client width less the margin of the speed bar's edge.
+    int DocumentViewWidth() const;
+    void SetDocumentPanelWidth(int width);
 
     // The hosted document's browser, from an open to the next open, the Office fix or the close; a child
     // of Panel1, freed explicitly.

@@ -37,6 +37,23 @@ private:
     Filter m_filter;
 };
 
+// Show all flips its two check marks itself, each from its own previous state; neither the action nor
+// its menu item may flip a mark of its own accord before the handler runs.
+void KeepShowAllMarks(TForm1& form)
+{
+    QAction* action = form.Showall;
+    QAction* item = form.Mindentmutat1;
+    action->setCheckable(false);
+    QObject::disconnect(action, &QAction::changed, item, nullptr);
+    QObject::disconnect(item, &QAction::triggered, action, nullptr);
+    QObject::connect(action, &QAction::changed, item, [item, action] { item->setEnabled(action->isEnabled()); });
+    QObject::connect(item, &QAction::triggered, action, [item, action](bool checked) {
+        item->setChecked(!checked);
+        if (action->isEnabled())
+            action->trigger();
+    });
+}
+
 } // namespace
 
 #define H(name) &TForm1::name, #name
@@ -57,6 +74,7 @@ void TFormBindings::BindTable()
     on("EditCut1", "OnExecute", H(EditCut1Execute));
     on("EditPaste1", "OnExecute", H(EditPaste1Execute));
     on("EditUndo1", "OnExecute", H(SpeedItem10Click));
+    KeepShowAllMarks(m_form);
 
     // Main menu items without an action.
     on("officefix", "OnClick", H(officefixClick));
