@@ -1,11 +1,10 @@
 // Entry of the environment preparation tool.
+#include "fixprogrammain.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.show();
-    return app.exec();
+    return FixProgramMain(app);
 }
