@@ -97,7 +97,7 @@ TEST_F(FieldData, ReadingRules)
         {"empty line is one blank", QByteArray("fej\r\n\r\nb\r\n"), {" ", "b", ""}},
         {"fewer lines", QByteArray("fej\r\na\r\n"), {"a", "", ""}},
         {"more lines dropped", QByteArray("fej\r\na\r\nb\r\nc\r\nd\r\ne\r\n"), {"a", "b", "c"}},
-        {"NUL ends the text", QByteArray("fej\r\na\r\nb\0c\r\nd\r\n", 18), {"a", "b", ""}},
+        {"NUL ends the text", QByteArray("fej\r\na\r\nb\0c\r\nd\r\n", 16), {"a", "b", ""}},
         {"empty file", QByteArray(), {"", "", ""}},
         {"no line end at the end", QByteArray("fej\r\na\r\nb"), {"a", "b", ""}},
     };
