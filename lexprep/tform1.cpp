@@ -36,10 +36,14 @@ TForm1::TForm1(QWidget* parent)
 // The form gives its font sizes in pixels ("FontHeight"), which a form file cannot state itself.
 void TForm1::ApplyFontHeights()
 {
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(Label1)}) {
-        QFont f = w->font();
-        f.setPixelSize(w->property("FontHeight").toInt());
-        w->setFont(f);
+    QList<QWidget*> widgets = findChildren<QWidget*>();
+    widgets.prepend(this);
+    for (QWidget* w : std::as_const(widgets)) {
+        if (const QVariant height = w->property("FontHeight"); height.isValid()) {
+            QFont f = w->font();
+            f.setPixelSize(height.toInt());
+            w->setFont(f);
+        }
     }
 }
 
