@@ -120,8 +120,20 @@ void SpellingDialog::ignoreAll()
 void SpellingDialog::change()
 {
     const QString replacement = m_changeTo->text();
-    m_document.replaceText(m_word.first, m_word.second, replacement);
-    advance(m_word.first + static_cast<int>(replacement.size()));
+    const auto [start, end] = m_word;
+    // A correction keeps the bookmarks that stood over exactly this word (a field's place, say), which
+    // replacing their whole text would otherwise remove.
+    QStringList kept;
+    for (const BookmarkInfo& b : m_document.bookmarksInRange(start, end, true)) {
+        if (b.start == start && b.end == end)
+            kept << b.name;
+    }
+    m_document.replaceText(start, end, replacement);
+    for (const QString& name : std::as_const(kept)) {
+        if (!replacement.isEmpty() && !m_document.hasBookmark(name))
+            m_document.addBookmark(name, start, start + static_cast<int>(replacement.size()));
+    }
+    advance(start + static_cast<int>(replacement.size()));
 }
 
 } // namespace word

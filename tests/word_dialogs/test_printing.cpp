@@ -1,0 +1,51 @@
+// Printing a document: the print dialog first, cancelling prints nothing, the text on the pages.
+#include "dialogsupport.h"
+
+#include "word/documentmodel.h"
+#include "word/documentprinter.h"
+
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST_F(DialogTest, PrintAsksFirstAndPrintsTheTextOrNothing)
+{
+    struct Row { const char* what; bool accept; };
+    const Row rows[] = {{"accepted", true}, {"cancelled", false}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("szerzodes.pdf"));
+        open(QStringLiteral("Adásvételi szerződés\r{Elado_1|Kiss Péter}\tbudapesti lakos"));
+        script.then([&](QDialog& d) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            ASSERT_NE(dialog, nullptr);
+            if (!r.accept) {
+                d.reject();
+                return;
+            }
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            d.done(QDialog::Accepted);
+        });
+        EXPECT_EQ(word::printDocument(*hosted.model, true), r.accept);
+        EXPECT_EQ(script.titles().last(), QStringLiteral("Nyomtatás"));
+        EXPECT_EQ(QFile::exists(pdf), r.accept);
+        if (!r.accept || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            continue;
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        // The text engine numbers the pages at their foot.
+        EXPECT_EQ(printed, QStringLiteral("Adásvételi szerződés Kiss Péter budapesti lakos 1"));
+    }
+}
+
+} // namespace
