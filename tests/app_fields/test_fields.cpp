@@ -151,8 +151,9 @@ TEST_F(Commit, EnterWithoutDocumentStoresTheValueAndMovesOn)
 {
     TForm1& f = shown();
     f.Mgrid1->SetCells(2, 2, QStringLiteral("második"));
+    f.Edit4->setFocus();
     f.Edit4->setText(QStringLiteral("érték"));
-    f.enter1->click();
+    QTest::keyClick(f.Edit4, Qt::Key_Return); // the Enter key presses the default button
     EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("érték"));
     EXPECT_EQ(f.Mgrid1->Row(), 2);
     EXPECT_EQ(f.Edit4->text(), QStringLiteral("második"));

@@ -1,0 +1,108 @@
+// The field side on a generated contract of 2,000 bookmarks: the field listing (with the contents read
+// back from the document), and the commit of a field with 99 copies, with and without the message
+// processing before each pass.
+#include "globals.h"
+#include "paletteopendialog.h"
+#include "tform1.h"
+#include "writeback.h"
+
+#include "registry/scopedregistryfile.h"
+#include "vcl/application.h"
+#include "win/shell.h"
+#include "word/application.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+using automation::Variant;
+
+namespace {
+
+struct Contract {
+    std::unique_ptr<registry::ScopedRegistryFile> registryFile;
+    std::unique_ptr<win::ScopedDocumentsFolder> documents;
+    std::shared_ptr<word::Application> app;
+    std::shared_ptr<word::DocumentModel> model;
+    std::unique_ptr<TForm1> form;
+};
+
+// 475 fields of 4 copies, the field "Ar" with copies 1 to 99 and one field of one copy: 2,000 bookmarks
+// over a text of about 1,100 paragraphs.
+Contract& contract()
+{
+    static Contract c = [] {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "bench_fields";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);
+        }
+        Contract k;
+        k.registryFile = std::make_unique<registry::ScopedRegistryFile>();
+        k.documents = std::make_unique<win::ScopedDocumentsFolder>(QString());
+        k.app = word::Application::create(false);
+        k.model = std::make_shared<word::DocumentModel>();
+        const QString filler = QStringLiteral("A felek megállapodnak abban, hogy a szerződés tárgyát képező ingatlan ");
+        QString text;
+        std::vector<std::pair<QString, int>> places;
+        const auto place = [&](const QString& name) {
+            text += filler;
+            places.emplace_back(name, static_cast<int>(text.size()));
+            text += QStringLiteral("[mezőhely]\r");
+        };
+        for (int copy = 1; copy <= 4; ++copy)
+            for (int field = 0; field < 475; ++field)
+                place(QStringLiteral("Mezo%1_%2").arg(field).arg(copy));
+        for (int copy = 1; copy <= 99; ++copy)
+            place(QStringLiteral("Ar_%1").arg(copy));
+        place(QStringLiteral("Utolso_1"));
+        k.model->replaceText(0, 0, text);
+        for (const auto& [name, start] : places)
+            k.model->addBookmark(name, start, start + 10);
+        k.model->clearUndo();
+        vcl::Application.Title = QStringLiteral("Lexaro");
+        k.form = std::make_unique<TForm1>();
+        k.form->show();
+        WordDocument = Variant(k.app->addDocument(k.model));
+        OpenDlg->FileName = QStringLiteral("/tmp/szerzodes.doc");
+        return k;
+    }();
+    return c;
+}
+
+void BM_ListFields(benchmark::State& state)
+{
+    TForm1& f = *contract().form;
+    for (auto _ : state)
+        f.Button3Click(&f);
+    if (f.Mgrid1->RowCount() != 478 || MaxCopyIndex != 99)
+        state.SkipWithError("unexpected listing");
+}
+BENCHMARK(BM_ListFields)->Unit(benchmark::kMillisecond);
+
+// The commit's own work: 99 existence queries and 99 copies written, the bar advanced at every pass.
+void BM_WriteBack99Copies(benchmark::State& state)
+{
+    TForm1& f = *contract().form;
+    f.Button3Click(&f);
+    for (auto _ : state)
+        WriteBackCopies(WordDocument, QStringLiteral("Ar"), QStringLiteral("1.234.567,-Ft"), MaxCopyIndex, *f.pcyl1, [] {});
+}
+BENCHMARK(BM_WriteBack99Copies)->Unit(benchmark::kMillisecond);
+
+// The whole ENTER commit on the field of 99 copies, the window's messages processed before each pass.
+void BM_EnterCommit99Copies(benchmark::State& state)
+{
+    TForm1& f = *contract().form;
+    f.Button3Click(&f);
+    const int arRow = f.Mgrid1->RowCount() - 2;
+    for (auto _ : state) {
+        f.Mgrid1->SetRow(arRow);
+        f.Edit4->setText(QStringLiteral("1.234.567,-Ft"));
+        f.kitoltClick(&f);
+    }
+}
+BENCHMARK(BM_EnterCommit99Copies)->Unit(benchmark::kMillisecond);
+
+} // namespace
