@@ -1,0 +1,61 @@
+// The main window with its template dialog, a template folder and a documents folder of the test's
+// own, and the template dialog's runs answered by a script.
+#pragma once
+
+#include "../app_mainwindow/mainwindowfixture.h"
+
+#include "paletteopendialog.h"
+#include "templatedialogscript.h"
+#include "templatedialogwindow.h"
+#include "templatefolder.h"
+
+#include "vcl/checklistbox.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class TemplateDialog : public MainWindow {
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        ASSERT_TRUE(root.isValid());
+        for (const char* name : {"sablonok", "Dokumentumok", "Masik"})
+            ASSERT_TRUE(QDir(root.path()).mkdir(QString::fromLatin1(name)));
+        create();
+        MyDocsPath = docs();
+    }
+    void TearDown() override
+    {
+        MainWindow::TearDown();
+        EXPECT_TRUE(script.problems().isEmpty()) << script.problems().join('\n').toStdString();
+    }
+    QString templates() const { return root.filePath(QStringLiteral("sablonok")); }
+    QString docs() const { return root.filePath(QStringLiteral("Dokumentumok")); }
+    QString other() const { return root.filePath(QStringLiteral("Masik")); }
+
+    // A list's entries, each followed by "+" when its check mark is set, joined by "|".
+    static QString entries(const vcl::TRxCheckListBox& list)
+    {
+        QStringList out;
+        for (int i = 0; i < list.Count(); ++i)
+            out << list.item(i)->text() + (list.Checked(i) ? QStringLiteral("+") : QString());
+        return out.join(QLatin1Char('|'));
+    }
+    static QString entries(const TemplateDialogShown& shown)
+    {
+        QStringList out;
+        for (qsizetype i = 0; i < shown.entries.size(); ++i)
+            out << shown.entries[i] + (shown.marks.value(i) ? QStringLiteral("+") : QString());
+        return out.join(QLatin1Char('|'));
+    }
+
+    QTemporaryDir root;
+    ScopedTemplateFolder templateFolder{root.filePath(QStringLiteral("sablonok"))};
+    TemplateDialogScript script;
+};
