@@ -29,6 +29,7 @@ SpellingDialog::SpellingDialog(DocumentModel& document, SpellChecker& checker, Q
     m_changeTo->setObjectName(QStringLiteral("changeTo"));
     m_suggestions = new QListWidget(this);
     m_suggestions->setObjectName(QStringLiteral("suggestions"));
+    m_suggestions->setMaximumHeight(120);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     auto* changeLabel = new QLabel(QStringLiteral("Csere &erre:"), this);
@@ -55,7 +56,8 @@ SpellingDialog::SpellingDialog(DocumentModel& document, SpellChecker& checker, Q
     m_ignoreOnce = button(QStringLiteral("&Kihagyás"), "ignoreOnce");
     m_ignoreAll = button(QStringLiteral("&Mindet kihagyja"), "ignoreAll");
     m_change = button(QStringLiteral("&Csere"), "change");
-    QPushButton* close = button(QStringLiteral("Bezárás"), "close");
+    m_close = button(QStringLiteral("Bezárás"), "close");
+    m_change->setDefault(true);
     buttons->addStretch(1);
     grid->addLayout(buttons, 0, 2, 4, 1);
     grid->setColumnMinimumWidth(1, 260);
@@ -63,21 +65,25 @@ SpellingDialog::SpellingDialog(DocumentModel& document, SpellChecker& checker, Q
     connect(m_ignoreOnce, &QPushButton::clicked, this, &SpellingDialog::ignoreOnce);
     connect(m_ignoreAll, &QPushButton::clicked, this, &SpellingDialog::ignoreAll);
     connect(m_change, &QPushButton::clicked, this, &SpellingDialog::change);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_suggestions, &QListWidget::currentTextChanged, m_changeTo, &QLineEdit::setText);
     advance(0);
 }
 
-QString SpellingDialog::documentText() const
+const QString& SpellingDialog::documentText()
 {
-    // One character per position, as the model counts them (table frame marks included).
-    const QTextDocument* doc = m_document.document();
-    QString text;
-    const int n = m_document.length();
-    text.reserve(n);
-    for (int p = 0; p < n; ++p)
-        text += doc->characterAt(p);
-    return text;
+    // One character per position, as the model counts them (table frame marks included); read again
+    // only after a change.
+    if (!m_text) {
+        const QTextDocument* doc = m_document.document();
+        const int n = m_document.length();
+        QString text;
+        text.reserve(n);
+        for (int p = 0; p < n; ++p)
+            text += doc->characterAt(p);
+        m_text = std::move(text);
+    }
+    return *m_text;
 }
 
 void SpellingDialog::advance(int from)
@@ -92,6 +98,7 @@ void SpellingDialog::advance(int from)
         m_status->setText(QStringLiteral("A helyesírás-ellenőrzés befejeződött."));
         for (QPushButton* b : {m_ignoreOnce, m_ignoreAll, m_change})
             b->setEnabled(false);
+        m_close->setDefault(true);
         return;
     }
     m_word = *next;
@@ -129,6 +136,7 @@ void SpellingDialog::change()
             kept << b.name;
     }
     m_document.replaceText(start, end, replacement);
+    m_text.reset();
     for (const QString& name : std::as_const(kept)) {
         if (!replacement.isEmpty() && !m_document.hasBookmark(name))
             m_document.addBookmark(name, start, start + static_cast<int>(replacement.size()));

@@ -39,11 +39,12 @@ public:
 
 private:
     void advance(int from);
-    QString documentText() const;
+    const QString& documentText();
 
     DocumentModel& m_document;
     SpellChecker& m_checker;
     QSet<QString> m_ignored;
+    std::optional<QString> m_text;
     std::pair<int, int> m_word{0, 0};
     QLabel* m_unknown = nullptr;
     QLineEdit* m_changeTo = nullptr;
@@ -52,6 +53,7 @@ private:
     QPushButton* m_ignoreOnce = nullptr;
     QPushButton* m_ignoreAll = nullptr;
     QPushButton* m_change = nullptr;
+    QPushButton* m_close = nullptr;
 };
 
 // A character that continues a word when it stands between two letters.
