@@ -155,15 +155,22 @@ TEST_F(Saving, SectionBreaksGoUnlessTheSubdocumentIsRefused)
 // A cancelled dialog ends the command on either road: no message, no file, no re-open, still unsaved.
 TEST_F(Saving, CancelledDialogChangesNothing)
 {
-    struct Row { const char* what; bool fromStub; const char* proposed; };
-    const Row rows[] = {{"document made from a stub", true, "adasveteli.dot"}, {"any other document", false, nullptr}};
+    // A stub named in capitals is still a stub, and its variant keeps the base name's case.
+    ASSERT_TRUE(QFile::copy(stub(), family.filePath(QStringLiteral("Minta.SAB"))));
+    ASSERT_TRUE(QFile::copy(variant(), family.filePath(QStringLiteral("Minta-egyesel-egyesvev.dot"))));
+    struct Row { const char* what; QString picked; const char* proposed; };
+    const Row rows[] = {
+        {"document made from a stub", stub(), "adasveteli.dot"},
+        {"stub named .SAB", family.filePath(QStringLiteral("Minta.SAB")), "Minta.dot"},
+        {"any other document", variant(), nullptr},
+    };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         win::MessageBoxScript own_boxes;
         vcl::FileDialogScript own_dialogs;
         TForm1& f = window();
         f.officefix->setChecked(true);
-        const QString picked = r.fromStub ? stub() : variant();
+        const QString& picked = r.picked;
         openDirect(f, picked);
         fill(f, QStringLiteral("Cim"), Address);
         const Variant before = WordDocument;
