@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -204,6 +205,32 @@ TEST_F(Commit, InPlaceEditEndedBySelectingAnotherRow)
     EXPECT_EQ(model->text(), QStringLiteral("Kovács|n|h|Kovács"));
     EXPECT_EQ(f.Edit4->text(), QStringLiteral("h"));
     EXPECT_EQ(f.RxLabel3->Caption(), QStringLiteral("Hely"));
+}
+
+// The document closed while the loop processes messages: the first refused call ends the commit
+// silently, the bar standing at the pass that failed, the copies before it written.
+TEST_F(Commit, DocumentClosedDuringTheWriteBackEndsItSilently)
+{
+    TForm1& f = shown();
+    host(QStringLiteral("{Ar_1|a}-{Ar_2|b}-{Ar_3|c}"));
+    f.Button3Click(&f);
+    int pass = 0;
+    const automation::Variant document = WordDocument;
+    f.Edit4->setText(QStringLiteral("x"));
+    // Each pass processes pending events: the second one closes the document.
+    QTimer::singleShot(0, [&] {
+        ++pass;
+        QTimer::singleShot(0, [&] {
+            ++pass;
+            document.call(QStringLiteral("Close"));
+        });
+    });
+    f.enter1->click();
+    EXPECT_EQ(pass, 2);
+    EXPECT_EQ(f.pcyl1->Position(), 2);
+    EXPECT_TRUE(f.pcyl1->ShowText());
+    EXPECT_EQ(model->text(), QStringLiteral("x-b-c"));
+    EXPECT_TRUE(boxes.boxes().empty());
 }
 
 } // namespace
