@@ -31,6 +31,12 @@ struct FolderRow {
     bool docsExist = true;
 };
 
+// Failure messages name the row.
+void PrintTo(const FolderRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
 } // namespace
 
 class FolderMoves : public TemplateDialog, public testing::WithParamInterface<FolderRow> {

@@ -98,6 +98,12 @@ struct CounterRow {
     int buyers;
 };
 
+// Failure messages name the row.
+inline void PrintTo(const CounterRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
 class Counters : public TemplateDialog, public testing::WithParamInterface<CounterRow> {};
 
 TEST_P(Counters, KeepOneSlotPerPartyWithItsMark)

@@ -34,6 +34,12 @@ struct StepRow {
     int after;
 };
 
+// Failure messages name the row.
+void PrintTo(const StepRow& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
 class UpDownSteps : public testing::TestWithParam<StepRow> {
 protected:
     void SetUp() override { testApp(); }
