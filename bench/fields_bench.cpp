@@ -8,6 +8,7 @@
 
 #include "registry/scopedregistryfile.h"
 #include "vcl/application.h"
+#include "vcl/progresscyl.h"
 #include "win/shell.h"
 #include "word/application.h"
 
@@ -90,6 +91,17 @@ void BM_WriteBack99Copies(benchmark::State& state)
         WriteBackCopies(WordDocument, QStringLiteral("Ar"), QStringLiteral("1.234.567,-Ft"), MaxCopyIndex, *f.pcyl1, [] {});
 }
 BENCHMARK(BM_WriteBack99Copies)->Unit(benchmark::kMillisecond);
+
+// The same loop with a bar that is not shown: what the word processor's calls cost alone.
+void BM_WriteBack99CopiesHiddenBar(benchmark::State& state)
+{
+    TForm1& f = *contract().form;
+    f.Button3Click(&f);
+    vcl::TProgressCyl bar;
+    for (auto _ : state)
+        WriteBackCopies(WordDocument, QStringLiteral("Ar"), QStringLiteral("1.234.567,-Ft"), MaxCopyIndex, bar, [] {});
+}
+BENCHMARK(BM_WriteBack99CopiesHiddenBar)->Unit(benchmark::kMillisecond);
 
 // The whole ENTER commit on the field of 99 copies, the window's messages processed before each pass.
 void BM_EnterCommit99Copies(benchmark::State& state)
