@@ -3,6 +3,7 @@
 #include "dialogfixture.h"
 
 #include <QFileDialog>
+#include <QTest>
 
 namespace {
 
@@ -92,3 +93,48 @@ INSTANTIATE_TEST_SUITE_P(
         FolderRow{"NoTemplateFolderMovesNowhereAndKeepsTheCount", 2, "O", {open("M"), type(1)}, "M", 2, true, "regi.dot", false},
         FolderRow{"NoDocumentsFolderKeepsTheTemplates", 1, "", {type(2)}, "T", 1, false, "", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Shows the window as the modal run does, lets it settle, then hands it to `drive` and cancels it.
+class ShownRun : public TemplateDialogPresenter {
+public:
+    explicit ShownRun(std::function<void(TemplateDialogWindow&)> drive)
+        : m_drive(std::move(drive)), m_previous(setTemplateDialogPresenter(this))
+    {
+    }
+    ~ShownRun() override { setTemplateDialogPresenter(m_previous); }
+    int run(TemplateDialogWindow& window) override
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        m_drive(window);
+        window.reject();
+        return window.result();
+    }
+
+private:
+    std::function<void(TemplateDialogWindow&)> m_drive;
+    TemplateDialogPresenter* m_previous;
+};
+
+} // namespace
+
+TEST_F(TemplateDialog, AShownWindowReportsItsFirstFolderOnceAndMovesOnTypeChanges)
+{
+    ShownRun shown([this](TemplateDialogWindow& w) {
+        EXPECT_EQ(OpenDlg->Panel1->parentWidget(), w.Handle());
+        EXPECT_TRUE(OpenDlg->Panel1->isVisible());
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Szerződés sablon megnyitása"));
+        EXPECT_EQ(OpenDlg->FolderChangeCount, 1);
+        w.SelectFilter(2);
+        EXPECT_EQ(w.Folder(), docs());
+        EXPECT_FALSE(OpenDlg->Panel1->isVisible());
+        w.SelectFilter(1);
+        EXPECT_EQ(w.Folder(), templates());
+        EXPECT_TRUE(OpenDlg->Panel1->isVisible());
+    });
+    EXPECT_FALSE(OpenDlg->Execute());
+    EXPECT_EQ(OpenDlg->Panel1->parentWidget(), nullptr);
+}
