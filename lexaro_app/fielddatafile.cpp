@@ -36,7 +36,7 @@ QStringList ReadLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot open file %1").arg(path).toStdString());
+        throw std::runtime_error(QStringLiteral("A(z) \"%1\" fájl nem nyitható meg").arg(path).toStdString());
     return SplitLines(file.readAll());
 }
 
@@ -70,7 +70,7 @@ void WriteLines(const QString& path, const QStringList& lines)
     const QByteArray bytes = JoinLines(lines);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot create file %1").arg(path).toStdString());
+        throw std::runtime_error(QStringLiteral("A(z) \"%1\" fájl nem hozható létre").arg(path).toStdString());
 }
 
 } // namespace fielddata

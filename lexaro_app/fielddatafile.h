@@ -11,7 +11,7 @@ namespace fielddata {
 // one LF are skipped, so LF CR ends two lines); a NUL ends the text; a last line without a line end counts,
 // a line end at the very end adds no empty line. Bytes are Windows-1250.
 QStringList SplitLines(const QByteArray& bytes);
-// The lines of the file `path`, read whole first; raises std::runtime_error "Cannot open file <path>" when
+// The lines of the file `path`, read whole first; raises std::runtime_error "A(z) \"<path>\" fájl nem nyitható meg" when
 // it cannot be read.
 QStringList ReadLines(const QString& path);
 
@@ -23,7 +23,7 @@ QString OneLine(const QString& content);
 // grid numbers it ("A(z) 3. sor ...").
 QByteArray JoinLines(const QStringList& lines);
 // Writes `lines` to `path` through a temporary file renamed over it, so a failed write leaves the old file
-// whole; raises std::runtime_error "Cannot create file <path>" when the file cannot be written, and the
+// whole; raises std::runtime_error "A(z) \"<path>\" fájl nem hozható létre" when the file cannot be written, and the
 // error of JoinLines, with nothing written, for a line the code page cannot hold.
 void WriteLines(const QString& path, const QStringList& lines);
 

@@ -156,7 +156,7 @@ TEST_F(FieldData, FailedSavesLeaveTheOldFileWhole)
         {"character outside the code page", QStringLiteral("✓ kész"), path("regi.mza"),
          QStringLiteral("A(z) 2. sor tartalma nem menthető. A(z) „✓” (U+2713) karakter nem írható Windows-1250 "
                         "kódolással.")},
-        {"folder missing", QStringLiteral("kész"), path("nincs/uj.mza"), QStringLiteral("Cannot create file %1.").arg(path("nincs/uj.mza"))},
+        {"folder missing", QStringLiteral("kész"), path("nincs/uj.mza"), QStringLiteral("A(z) \"%1\" fájl nem hozható létre.").arg(path("nincs/uj.mza"))},
     };
     size_t told = 0;
     for (const Row& r : rows) {
@@ -184,7 +184,7 @@ TEST_F(FieldData, UnreadableFileAndCancelledDialogsChangeNothing)
     boxes.answer(win::IDOK);
     f.load1->trigger();
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Cannot open file %1.").arg(path("nincs.mza")));
+    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("A(z) \"%1\" fájl nem nyitható meg.").arg(path("nincs.mza")));
     dialogs.cancel().cancel();
     f.load1->trigger();
     f.save2->trigger();

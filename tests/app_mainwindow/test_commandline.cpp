@@ -38,7 +38,7 @@ TEST(FieldDataLines, LineEndsNulAndCodePage)
         fielddata::ReadLines(QStringLiteral("/nonexistent/x.mza"));
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Cannot open file /nonexistent/x.mza");
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("A(z) \"/nonexistent/x.mza\" fájl nem nyitható meg"));
     }
 }
 

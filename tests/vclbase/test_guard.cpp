@@ -43,7 +43,7 @@ struct Thrown {
 TEST_F(GuardTest, EveryKindOfErrorReachesTheStandardErrorBox)
 {
     const std::vector<Thrown> rows = {
-        {"std", [] { throw std::runtime_error("Cannot open file /x/adat.mza"); }, "Cannot open file /x/adat.mza."},
+        {"std", [] { throw std::runtime_error("A(z) \"/x/adat.mza\" fájl nem nyitható meg"); }, "A(z) \"/x/adat.mza\" fájl nem nyitható meg."},
         {"automation", [] { throw automation::AutomationError(QStringLiteral("A dokumentum nem érhető el")); },
          "A dokumentum nem érhető el."},
         {"platform", [] { throw registry::RegistryError(QStringLiteral("A registry fájl hibás.")); }, "A registry fájl hibás."},
