@@ -60,10 +60,16 @@ public:
     TemplateDialogWindow* Window() const { return m_window; }
 
     // --- the dialog's notifications and handlers
+    // The show: the panel attached beside the standard controls, the party list filled, title and
+    // panel set by the filter, the folder bookkeeping started.
     void DoShow();
+    // The close, after OK and Cancel alike: the party list goes to globlist.
     void DialogClose(QObject* Sender);
+    // A folder change: counted when the filter is the one of the previous folder change or the show.
     void DialogFolderChange(QObject* Sender);
+    // A change of the selected filter: title, panel and the move into or out of the template folder.
     void DialogTypeChange(QObject* Sender);
+    // A counter step: the kind's slot inserted after its last one (up) or its last slot deleted (down).
     void UpDownChangingEx(QObject* Sender, bool& AllowChange, short NewValue, vcl::TUpdownDirection Direction);
 
 private:
