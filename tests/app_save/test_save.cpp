@@ -3,6 +3,7 @@
 // the cancelled dialog, the refused confirmation, a failing save and the saved file read back.
 #include "savefixture.h"
 
+#include "automation/oleobject.h"
 #include "browser/webbrowser.h"
 #include "vcl/filedialog.h"
 
@@ -322,6 +323,35 @@ TEST_F(Saving, OfficeFixNamesTheFilesItCouldNotRewriteAndStillOpensTheSavedFile)
     EXPECT_EQ(readBack(later)->settings().attachedTemplate, normalTemplate()) << "the pass went on";
     EXPECT_EQ(fullName(), target);
     EXPECT_TRUE(WordDocument.get(QStringLiteral("saved")).toBool());
+}
+
+// Without a Word to create the fix ends in the standard error box after the save: the panel stays
+// empty, and a later Save finds no document once its dialog is answered.
+TEST_F(Saving, OfficeFixWithoutWordLeavesTheSavedFileAndNoDocument)
+{
+    TForm1& f = window();
+    f.officefix->setChecked(true);
+    openDirect(f, stub());
+    fill(f, QStringLiteral("Cim"), Address);
+    automation::UnregisterOleClass(QStringLiteral("word.application"));
+    const QString target = inDocs(QStringLiteral("szerzodes.dot"));
+    dialogs.choose(target).choose(target);
+    boxes.answer(win::IDOK).answer(win::IDOK).answer(win::IDOK);
+    f.Save->trigger();
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    expectResult(boxes.boxes()[0], FixText);
+    EXPECT_EQ(boxes.boxes()[1].text, QStringLiteral("Érvénytelen osztály karakterlánc: word.application."));
+    EXPECT_EQ(boxes.boxes()[1].flags, 0x10u);
+    EXPECT_EQ(bookmarkText(*readBack(target), QStringLiteral("Cim_1")), Address);
+    EXPECT_TRUE(WordDocument.isEmpty());
+    EXPECT_TRUE(f.Panel1->findChildren<browser::TWebBrowser*>().isEmpty());
+    EXPECT_EQ(OpenDlg->FileName, stub());
+
+    f.Save->trigger();
+    ASSERT_EQ(dialogs.requests().size(), 2u);
+    ASSERT_EQ(boxes.boxes().size(), 3u);
+    EXPECT_EQ(boxes.boxes()[2].caption, QStringLiteral("Lexaro"));
+    EXPECT_EQ(boxes.boxes()[2].flags, 0x10u);
 }
 
 // LibreOffice, an independent reader, takes the saved file with its text.
