@@ -1,6 +1,4 @@
-// The Save command: a document made from a template stub saved under a new name as one subdocument,
-// with the optional Office fix and the re-open of the saved file; any other document saved over its
-// own file or under a chosen name.
+// The Save command: template-made documents saved as one subdocument and opened again, others in place.
 #include "tform1.h"
 
 #include "globals.h"
