@@ -1,4 +1,4 @@
-// The Save command: template-made documents saved as one subdocument and opened again, others in place.
+// The Save command: a template-made document saved as one subdocument and re-opened; any other saved as it is.
 #include "tform1.h"
 
 #include "globals.h"
