@@ -3,6 +3,7 @@
 
 #include "commandline.h"
 #include "fielddatafile.h"
+#include "filenames.h"
 #include "filetypes.h"
 #include "formsetup.h"
 #include "globals.h"
@@ -30,20 +31,6 @@
 #include <cmath>
 
 namespace {
-
-// The part of a path up to and including its last separator.
-QString ExtractFilePath(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : path.left(slash + 1);
-}
-
-// The extension from the last "." after the last separator, the dot included; empty when there is none.
-QString ExtractFileExt(const QString& path)
-{
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')) ? QString() : path.mid(dot);
-}
 
 // The name as the folder lists it, after the argument's folder; the folder alone when there is no such file.
 QString LongName(const QString& argument)

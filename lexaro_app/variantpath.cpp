@@ -1,16 +1,5 @@
-// The template variant path and the file-name parts it is built from.
+// The template variant path.
 #include "variantpath.h"
-
-QString ExtractFileExt(const QString& path)
-{
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')) ? QString() : path.mid(dot);
-}
-
-QString ExtractFileName(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
 
 QString TemplateVariantPath(const QString& name, int SellerCount, int BuyerCount)
 {
