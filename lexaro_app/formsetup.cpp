@@ -3,6 +3,7 @@
 
 #include "imagelist.h"
 
+#include "vcl/rxlabel.h"
 #include "vcl/speeditem.h"
 
 #include <QAction>
@@ -91,6 +92,12 @@ QStringList LinkActions(QObject* root)
             missing << item->objectName() + QLatin1String(" -> ") + target;
     }
     return missing;
+}
+
+void StackLabelsBeneath(QObject* root)
+{
+    for (vcl::TRxLabel* label : root->findChildren<vcl::TRxLabel*>())
+        label->lower();
 }
 
 } // namespace formsetup

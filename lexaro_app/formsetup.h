@@ -18,5 +18,8 @@ void ApplyImageIndexes(QObject* root, const TImageList& images);
 // name: it follows the action's enabled and checked state and executes it when chosen; a menu item shows
 // the action's shortcut. Returns the names of the links that found no such action.
 QStringList LinkActions(QObject* root);
+// Every label under `root` goes beneath its sibling controls: labels are drawn on their parent's surface,
+// so a control placed over one covers it.
+void StackLabelsBeneath(QObject* root);
 
 } // namespace formsetup

@@ -86,6 +86,7 @@ void TForm1::SetUpForm()
     formsetup::ApplyFontHeights(this);
     formsetup::ApplyImageIndexes(this, *ImageList1);
     m_unresolvedLinks = formsetup::LinkActions(this);
+    formsetup::StackLabelsBeneath(this);
 
     Image1->setPixmap(glyphs::PatternTile());
     SpeedBar1->CollectItems();

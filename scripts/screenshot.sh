@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes a screenshot of the real main window under Xvfb into docs/main-window.png.
+# Takes a screenshot of the real main window under Xvfb into docs/main-window.png, or, given a document
+# and a picture name, of the window with that document opened: scripts/screenshot.sh FILE docs/NAME.png.
 # Uses the build in $LEXARO_BUILD_DIR (default build/); the registry and settings live in a temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,10 +14,13 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb
+document="${1:-}"
+picture="${2:-docs/main-window.png}"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  "$0" & pid=$!
-  sleep "${LEXARO_SHOT_DELAY:-3}"
+  if [ -n "$2" ]; then "$0" "$2" & else "$0" & fi
+  pid=$!
+  sleep "${LEXARO_SHOT_DELAY:-4}"
   import -window root "$1"
   kill "$pid"
-' "$program" "$PWD/docs/main-window.png"
-echo "docs/main-window.png"
+' "$program" "$PWD/$picture" "$document"
+echo "$picture"
