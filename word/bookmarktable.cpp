@@ -1,6 +1,6 @@
-// Bookmark storage: a hash by lower-cased name and two position-ordered sets over text cursors. The
-// text engine moves every cursor monotonically, so the sets stay ordered across edits; an entry whose
-// ends are set explicitly is taken out of the sets first and put back afterwards.
+// Bookmark storage: a hash by lower-cased name over flat arrays of names and ranges. An edit moves the
+// ranges in one pass over plain integers instead of the text engine walking a cursor per bookmark; a
+// range set while an edit may still be unreported waits on a text cursor until the model settles it.
 #include "word/bookmarktable.h"
 
 #include <QTextDocument>
@@ -9,59 +9,21 @@
 
 namespace word {
 
-// One cursor per bookmark, its anchor the start and its position the end: the text engine walks every
-// cursor at every edit, so one is half the cost of two. Where an edit meets a bookmark's ends, the
-// model puts them explicitly where Word's rules say.
-struct BookmarkTable::Entry {
-    QString name;
-    QTextCursor range;
-    StartSet::iterator startIt;
-    EndSet::iterator endIt;
-    bool linked = false;
-
-    int start() const { return range.anchor(); }
-    int end() const { return range.position(); }
-    BookmarkInfo info() const { return {name, start(), end()}; }
-};
-
-bool BookmarkTable::ByStart::operator()(const Entry* a, const Entry* b) const
-{
-    return a->start() < b->start();
-}
-
-bool BookmarkTable::ByStart::operator()(const Entry* a, int position) const
-{
-    return a->start() < position;
-}
-
-bool BookmarkTable::ByStart::operator()(int position, const Entry* b) const
-{
-    return position < b->start();
-}
-
-bool BookmarkTable::ByEnd::operator()(const Entry* a, const Entry* b) const
-{
-    return a->end() < b->end();
-}
-
-bool BookmarkTable::ByEnd::operator()(const Entry* a, int position) const
-{
-    return a->end() < position;
-}
-
-bool BookmarkTable::ByEnd::operator()(int position, const Entry* b) const
-{
-    return position < b->end();
-}
-
 BookmarkTable::~BookmarkTable() = default;
+
+BookmarkTable::Range BookmarkTable::rangeAt(std::size_t index) const
+{
+    if (const QTextCursor* held = m_entries[index].held.get())
+        return {held->anchor(), held->position()};
+    return m_ranges[index];
+}
 
 std::optional<BookmarkInfo> BookmarkTable::find(const QString& name) const
 {
     const auto it = m_byName.constFind(name.toLower());
     if (it == m_byName.constEnd())
         return std::nullopt;
-    return (*it)->info();
+    return infoAt(*it);
 }
 
 bool BookmarkTable::contains(const QString& name) const
@@ -69,35 +31,29 @@ bool BookmarkTable::contains(const QString& name) const
     return m_byName.contains(name.toLower());
 }
 
-void BookmarkTable::unlink(Entry* entry)
-{
-    if (!entry->linked)
-        return;
-    m_byStart.erase(entry->startIt);
-    m_byEnd.erase(entry->endIt);
-    entry->linked = false;
-}
-
-void BookmarkTable::link(Entry* entry)
-{
-    entry->startIt = m_byStart.insert(entry);
-    entry->endIt = m_byEnd.insert(entry);
-    entry->linked = true;
-}
-
 void BookmarkTable::set(QTextDocument* document, const QString& name, int start, int end)
 {
-    std::shared_ptr<Entry>& slot = m_byName[name.toLower()];
-    if (!slot) {
-        slot = std::make_shared<Entry>();
-        slot->range = QTextCursor(document);
+    const QString key = name.toLower();
+    const auto it = m_byName.constFind(key);
+    std::size_t index = 0;
+    if (it != m_byName.constEnd()) {
+        index = *it;
+    } else {
+        index = m_entries.size();
+        m_entries.push_back({QString(), key, nullptr});
+        m_ranges.push_back({});
+        m_byName.insert(key, index);
     }
-    Entry* entry = slot.get();
-    unlink(entry);
-    entry->name = name;
-    entry->range.setPosition(start);
-    entry->range.setPosition(std::max(start, end), QTextCursor::KeepAnchor);
-    link(entry);
+    Entry& entry = m_entries[index];
+    entry.name = name;
+    end = std::max(start, end);
+    m_ranges[index] = {start, end};
+    if (!entry.held) {
+        entry.held = std::make_unique<QTextCursor>(document);
+        m_held.push_back(index);
+    }
+    entry.held->setPosition(start);
+    entry.held->setPosition(end, QTextCursor::KeepAnchor);
 }
 
 bool BookmarkTable::remove(const QString& name)
@@ -105,34 +61,82 @@ bool BookmarkTable::remove(const QString& name)
     const auto it = m_byName.find(name.toLower());
     if (it == m_byName.end())
         return false;
-    unlink(it->get());
+    const std::size_t index = *it;
     m_byName.erase(it);
+    if (m_entries[index].held)
+        m_held.erase(std::find(m_held.begin(), m_held.end(), index));
+    // The last entry fills the gap, so that the arrays stay dense.
+    const std::size_t last = m_entries.size() - 1;
+    if (index != last) {
+        if (m_entries[last].held)
+            *std::find(m_held.begin(), m_held.end(), last) = index;
+        m_entries[index] = std::move(m_entries[last]);
+        m_ranges[index] = m_ranges[last];
+        m_byName[m_entries[index].key] = index;
+    }
+    m_entries.pop_back();
+    m_ranges.pop_back();
     return true;
 }
 
 void BookmarkTable::clear()
 {
-    m_byStart.clear();
-    m_byEnd.clear();
     m_byName.clear();
+    m_entries.clear();
+    m_ranges.clear();
+    m_held.clear();
 }
 
 void BookmarkTable::swap(BookmarkTable& other)
 {
     m_byName.swap(other.m_byName);
-    m_byStart.swap(other.m_byStart);
-    m_byEnd.swap(other.m_byEnd);
+    m_entries.swap(other.m_entries);
+    m_ranges.swap(other.m_ranges);
+    m_held.swap(other.m_held);
+}
+
+template<typename Map>
+void BookmarkTable::moveEnds(const Map& map)
+{
+    // Held ranges are moved too; their cursors overwrite them on settle().
+    for (Range& r : m_ranges) {
+        r.start = map(r.start);
+        r.end = map(r.end);
+    }
+}
+
+void BookmarkTable::replaced(int position, int removed, int added)
+{
+    const int last = position + removed;
+    const int delta = added - removed;
+    const int behind = position + added;
+    moveEnds([=](int p) { return p < position ? p : (p <= last ? behind : p + delta); });
+}
+
+void BookmarkTable::changed(int position, int removed, int added)
+{
+    if (removed == added)
+        return;
+    replaced(position, removed, added);
+}
+
+void BookmarkTable::settle()
+{
+    for (const std::size_t index : m_held) {
+        m_ranges[index] = rangeAt(index);
+        m_entries[index].held.reset();
+    }
+    m_held.clear();
 }
 
 std::vector<BookmarkInfo> BookmarkTable::touching(int start, int end) const
 {
     std::vector<BookmarkInfo> out;
-    for (auto it = m_byStart.lower_bound(start); it != m_byStart.end() && (*it)->start() <= end; ++it)
-        out.push_back((*it)->info());
-    for (auto it = m_byEnd.lower_bound(start); it != m_byEnd.end() && (*it)->end() <= end; ++it) {
-        const int s = (*it)->start();
-        if (s < start || s > end) // the ones starting inside are listed already
-            out.push_back((*it)->info());
+    const bool anyHeld = !m_held.empty();
+    for (std::size_t i = 0; i < m_ranges.size(); ++i) {
+        const Range r = anyHeld ? rangeAt(i) : m_ranges[i];
+        if ((r.start >= start && r.start <= end) || (r.end >= start && r.end <= end))
+            out.push_back({m_entries[i].name, r.start, r.end});
     }
     return out;
 }
@@ -140,10 +144,11 @@ std::vector<BookmarkInfo> BookmarkTable::touching(int start, int end) const
 QList<BookmarkInfo> BookmarkTable::inside(int start, int end, bool includeHidden) const
 {
     QList<BookmarkInfo> out;
-    for (auto it = m_byStart.lower_bound(start); it != m_byStart.end() && (*it)->start() <= end; ++it) {
-        const Entry* e = *it;
-        if (e->end() <= end && (includeHidden || !isHidden(e->name)))
-            out.push_back(e->info());
+    const bool anyHeld = !m_held.empty();
+    for (std::size_t i = 0; i < m_ranges.size(); ++i) {
+        const Range r = anyHeld ? rangeAt(i) : m_ranges[i];
+        if (r.start >= start && r.end <= end && (includeHidden || !isHidden(m_entries[i].name)))
+            out.push_back({m_entries[i].name, r.start, r.end});
     }
     std::sort(out.begin(), out.end(), documentOrder);
     return out;
@@ -152,10 +157,10 @@ QList<BookmarkInfo> BookmarkTable::inside(int start, int end, bool includeHidden
 QList<BookmarkInfo> BookmarkTable::all(bool includeHidden) const
 {
     QList<BookmarkInfo> out;
-    out.reserve(m_byName.size());
-    for (const Entry* e : m_byStart)
-        if (includeHidden || !isHidden(e->name))
-            out.push_back(e->info());
+    out.reserve(static_cast<qsizetype>(m_entries.size()));
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (includeHidden || !isHidden(m_entries[i].name))
+            out.push_back(infoAt(i));
     std::sort(out.begin(), out.end(), documentOrder);
     return out;
 }

@@ -1,5 +1,5 @@
-// The bookmarks of one document: found by name through a hash, by position through two ordered sets,
-// their ends kept by a text cursor so that they move with every edit of the text engine.
+// The bookmarks of one document: found by name through a hash, their ranges kept as plain positions in
+// one flat array that the model moves along with every edit of the text.
 #pragma once
 
 #include "word/documentmodel.h"
@@ -8,7 +8,6 @@
 #include <QTextCursor>
 
 #include <memory>
-#include <set>
 #include <vector>
 
 class QTextDocument;
@@ -17,8 +16,6 @@ namespace word {
 
 class BookmarkTable {
 public:
-    struct Entry;
-
     BookmarkTable() = default;
     BookmarkTable(const BookmarkTable&) = delete;
     BookmarkTable& operator=(const BookmarkTable&) = delete;
@@ -27,7 +24,8 @@ public:
     // The bookmark of that name (without regard to case), or nothing.
     std::optional<BookmarkInfo> find(const QString& name) const;
     bool contains(const QString& name) const;
-    // Adds or moves the bookmark `name` to [start, end) of `document`.
+    // Adds or moves the bookmark `name` to [start, end) of `document`. The range is held by a text
+    // cursor of `document` until settle(), so that edits of the text engine not yet reported move it.
     void set(QTextDocument* document, const QString& name, int start, int end);
     // Removes the bookmark; false when there was none.
     bool remove(const QString& name);
@@ -35,6 +33,15 @@ public:
     // Exchanges the contents with `other` (the cursors stay on their documents).
     void swap(BookmarkTable& other);
     bool isEmpty() const { return m_byName.isEmpty(); }
+
+    // Moves the ends as the text engine moves its cursors when [position, position + removed) is
+    // replaced by `added` characters: ends before it stay, ends inside or at its end go behind the new text.
+    void replaced(int position, int removed, int added);
+    // Moves the ends after a change the text engine reported only as a whole: ends inside a range of
+    // unchanged length stay (it may have been a change of formats alone), the others as replaced().
+    void changed(int position, int removed, int added);
+    // Takes the ranges held by cursors over as plain positions; all edits must have been reported.
+    void settle();
 
     // Every bookmark with its start or its end inside [start, end].
     std::vector<BookmarkInfo> touching(int start, int end) const;
@@ -48,30 +55,27 @@ public:
     static bool isHidden(const QString& name) { return name.startsWith(QLatin1Char('_')); }
 
 private:
-    // Ordered by a live position; positions compare directly too, for lower_bound.
-    struct ByStart {
-        using is_transparent = void;
-        bool operator()(const Entry* a, const Entry* b) const;
-        bool operator()(const Entry* a, int position) const;
-        bool operator()(int position, const Entry* b) const;
+    struct Range {
+        int start = 0;
+        int end = 0;
     };
-    struct ByEnd {
-        using is_transparent = void;
-        bool operator()(const Entry* a, const Entry* b) const;
-        bool operator()(const Entry* a, int position) const;
-        bool operator()(int position, const Entry* b) const;
+    struct Entry {
+        QString name;
+        QString key; // the lower-cased name
+        std::unique_ptr<QTextCursor> held; // set until settle(); then the range is the true one
     };
-    using StartSet = std::multiset<Entry*, ByStart>;
-    using EndSet = std::multiset<Entry*, ByEnd>;
 
-    void unlink(Entry* entry);
-    void link(Entry* entry);
+    Range rangeAt(std::size_t index) const;
+    BookmarkInfo infoAt(std::size_t index) const { return {m_entries[index].name, rangeAt(index).start, rangeAt(index).end}; }
+    template<typename Map>
+    void moveEnds(const Map& map);
 
-    QHash<QString, std::shared_ptr<Entry>> m_byName; // keyed by the lower-cased name
-    StartSet m_byStart;
-    EndSet m_byEnd;
-
-    friend struct Entry;
+    // m_ranges[i] and m_entries[i] are one bookmark; the ranges stay apart so that moving them after an
+    // edit is one tight pass over plain integers.
+    std::vector<Range> m_ranges;
+    std::vector<Entry> m_entries;
+    std::vector<std::size_t> m_held; // indexes of the entries held by a cursor
+    QHash<QString, std::size_t> m_byName; // lower-cased name to index
 };
 
 } // namespace word

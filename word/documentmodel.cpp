@@ -6,6 +6,7 @@
 #include "word/documentfile.h"
 
 #include <QAbstractUndoItem>
+#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -77,8 +78,43 @@ void DocumentModel::State::attach(QTextDocument* document)
 {
     doc = document;
     doc->setParent(nullptr);
-    QObject::connect(doc, &QTextDocument::contentsChanged, q, [this] { changed(); });
+    ownTextChange = false;
+    reported = false;
+    QObject::connect(doc, &QTextDocument::contentsChange, q, [this](int position, int removed, int added) {
+        if (!ownTextChange)
+            bookmarks.changed(position, removed, added);
+    });
+    // Sent after every outermost edit and undo, once its change is reported.
+    QObject::connect(doc, &QTextDocument::contentsChanged, q, [this] {
+        settleBookmarks();
+        ownTextChange = false;
+        changed();
+    });
     selection = QTextCursor(doc);
+    settleBookmarks();
+}
+
+void DocumentModel::State::settleBookmarks()
+{
+    // The text engine reports its changes only to a document with a layout, and a layout needs the
+    // graphical application: until both are there, the bookmarks stay on their text cursors.
+    if (!reported) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            return;
+        doc->documentLayout();
+        // Without a view there is no width to lay the text out for: a null page size keeps the
+        // layout from working at every edit. A view sets its own width.
+        if (!doc->pageSize().isValid())
+            doc->setPageSize(QSizeF(0, 0));
+        reported = true;
+    }
+    bookmarks.settle();
+}
+
+void DocumentModel::State::textReplaced(int position, int removed, int added)
+{
+    bookmarks.replaced(position, removed, added);
+    ownTextChange = true;
 }
 
 void DocumentModel::State::changed()
@@ -166,7 +202,7 @@ void DocumentModel::State::insertPlainText(QTextCursor& cursor, const QString& t
     }
 }
 
-int DocumentModel::State::replace(int start, int end, const Inserter& insert)
+int DocumentModel::State::replace(int start, int end, const Inserter& insert, bool inserts)
 {
     const auto [s, e] = clamp(start, end);
     EditStep step(doc);
@@ -186,17 +222,33 @@ int DocumentModel::State::replace(int start, int end, const Inserter& insert)
     }
     record(std::move(before));
 
+    // The bookmarks away from the range move by plain arithmetic, at undo and redo too. Where the text
+    // surely changes, that is recorded ahead of it, so that typing right behind the new text may still
+    // join this step as it joins any insertion.
+    auto length = std::make_shared<int>(0);
+    const auto recordShift = [&, s = s, e = e] {
+        record([this, s, e, length] { textReplaced(s, *length, e - s); },
+               [this, s, e, length] { textReplaced(s, e - s, *length); });
+    };
+    const bool changesText = s < e || inserts;
+    if (changesText)
+        recordShift();
+
     QTextCursor cursor(doc);
     cursor.setPosition(s);
     cursor.setPosition(e, QTextCursor::KeepAnchor);
     if (s < e)
         cursor.removeSelectedText();
     insert(cursor);
-    const int length = cursor.position() - s;
+    *length = cursor.position() - s;
+    if (s < e || *length > 0)
+        textReplaced(s, e - s, *length);
+    if (!changesText && *length > 0)
+        recordShift();
 
     std::vector<Change> after;
     for (const BookmarkInfo& b : kept) {
-        const auto [ns, ne] = mapRange(b, s, e, length);
+        const auto [ns, ne] = mapRange(b, s, e, *length);
         const std::optional<BookmarkInfo> now = bookmarks.find(b.name);
         if (now && (now->start != ns || now->end != ne))
             bookmarks.set(doc, b.name, ns, ne);
@@ -204,7 +256,7 @@ int DocumentModel::State::replace(int start, int end, const Inserter& insert)
     }
     record(std::move(after));
     changed();
-    return length;
+    return *length;
 }
 
 void DocumentModel::State::setBookmark(const QString& name, int start, int end)
@@ -276,7 +328,7 @@ QString DocumentModel::text() const
 
 void DocumentModel::replaceText(int start, int end, const QString& text)
 {
-    d->replace(start, end, [&](QTextCursor& c) { State::insertPlainText(c, text); });
+    d->replace(start, end, [&](QTextCursor& c) { State::insertPlainText(c, text); }, !text.isEmpty());
 }
 
 void DocumentModel::insertSectionBreak(int position, const QVariant& value)
@@ -285,7 +337,7 @@ void DocumentModel::insertSectionBreak(int position, const QVariant& value)
         QTextCharFormat format = State::insertionFormat(c);
         format.setProperty(SectionBreakProperty, value);
         c.insertText(QString(SectionBreakChar), format);
-    });
+    }, true);
 }
 
 void DocumentModel::clear()
@@ -549,7 +601,8 @@ void DocumentModel::setSelection(int start, int end)
 void DocumentModel::setSelectedText(const QString& text)
 {
     const int s = selectionStart();
-    const int length = d->replace(s, selectionEnd(), [&](QTextCursor& c) { State::insertPlainText(c, text); });
+    const int length =
+        d->replace(s, selectionEnd(), [&](QTextCursor& c) { State::insertPlainText(c, text); }, !text.isEmpty());
     setSelection(s, s + length);
 }
 

@@ -34,6 +34,12 @@ struct DocumentModel::State {
 
     void attach(QTextDocument* document);
     void changed();
+    // The model replaced [position, position + removed) by `added` characters: the bookmarks move now,
+    // and the text engine's report of the change is not applied again.
+    void textReplaced(int position, int removed, int added);
+    // Turns the bookmark ranges held on text cursors into plain positions once every change of the
+    // text engine is reported.
+    void settleBookmarks();
     // Appends one undo item that replays `changes`; inside an edit block it joins that step.
     void record(std::vector<Change> changes);
     void record(std::function<void()> undo, std::function<void()> redo);
@@ -41,8 +47,8 @@ struct DocumentModel::State {
 
     std::pair<int, int> clamp(int start, int end) const;
     // Replaces [start, end) by what `insert` puts at the cursor, with the bookmark rules of
-    // replaceText; gives the length of the new text.
-    int replace(int start, int end, const Inserter& insert);
+    // replaceText; gives the length of the new text. `inserts`: `insert` surely adds text.
+    int replace(int start, int end, const Inserter& insert, bool inserts);
     void mergeFormat(int start, int end, const QTextCharFormat& format);
     void setBookmark(const QString& name, int start, int end);
     void removeBookmark(const QString& name);
@@ -53,6 +59,10 @@ struct DocumentModel::State {
     DocumentModel* q;
     QTextDocument* doc = nullptr;
     BookmarkTable bookmarks;
+    // The model moved the bookmarks itself for the text changes not yet reported by the text engine.
+    bool ownTextChange = false;
+    // The text engine reports its changes to the model (the document has a layout).
+    bool reported = false;
     QTextCursor selection;
     std::vector<Subdocument> subdocuments;
     bool subdocumentsExpanded = false;
