@@ -1,6 +1,7 @@
 // Costs of the word processor's calls that the assembly editor makes, on a generated contract of about
 // 100 pages with 2,000 bookmarks: existence queries, a write-back pass over 99 copy numbers, listing a
-// selection's bookmarks, cut and paste of a block with 20 bookmarks, and the removal of section breaks.
+// selection's bookmarks, cut and paste of a block with 20 bookmarks, a single edit in front of all the
+// bookmarks, and the removal of section breaks.
 #include "word/application.h"
 
 #include <QApplication>
@@ -134,6 +135,22 @@ void BM_CutPasteBlock(benchmark::State& state)
     c.model->clearUndo();
 }
 BENCHMARK(BM_CutPasteBlock)->Unit(benchmark::kMicrosecond);
+
+// One character typed near the start of the text and taken away again, as two calls: every bookmark
+// lies behind the edit and moves with it.
+void BM_TypeAndDeleteNearStart(benchmark::State& state)
+{
+    Contract& c = contract();
+    int round = 0;
+    for (auto _ : state) {
+        c.model->replaceText(10, 10, QStringLiteral("x"));
+        c.model->replaceText(10, 11, QString());
+        if (++round % 256 == 0)
+            c.model->clearUndo();
+    }
+    c.model->clearUndo();
+}
+BENCHMARK(BM_TypeAndDeleteNearStart)->Unit(benchmark::kMicrosecond);
 
 // Replace-all of "^b" over the whole document (100 section breaks); undone untimed after each round.
 void BM_ReplaceSectionBreaks(benchmark::State& state)

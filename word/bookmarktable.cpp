@@ -15,7 +15,7 @@ BookmarkTable::Range BookmarkTable::rangeAt(std::size_t index) const
 {
     if (const QTextCursor* held = m_entries[index].held.get())
         return {held->anchor(), held->position()};
-    return m_ranges[index];
+    return {m_ends[2 * index], m_ends[2 * index + 1]};
 }
 
 std::optional<BookmarkInfo> BookmarkTable::find(const QString& name) const
@@ -41,13 +41,14 @@ void BookmarkTable::set(QTextDocument* document, const QString& name, int start,
     } else {
         index = m_entries.size();
         m_entries.push_back({QString(), key, nullptr});
-        m_ranges.push_back({});
+        m_ends.resize(m_ends.size() + 2);
         m_byName.insert(key, index);
     }
     Entry& entry = m_entries[index];
     entry.name = name;
     end = std::max(start, end);
-    m_ranges[index] = {start, end};
+    m_ends[2 * index] = start;
+    m_ends[2 * index + 1] = end;
     if (!entry.held) {
         entry.held = std::make_unique<QTextCursor>(document);
         m_held.push_back(index);
@@ -71,11 +72,12 @@ bool BookmarkTable::remove(const QString& name)
         if (m_entries[last].held)
             *std::find(m_held.begin(), m_held.end(), last) = index;
         m_entries[index] = std::move(m_entries[last]);
-        m_ranges[index] = m_ranges[last];
+        m_ends[2 * index] = m_ends[2 * last];
+        m_ends[2 * index + 1] = m_ends[2 * last + 1];
         m_byName[m_entries[index].key] = index;
     }
     m_entries.pop_back();
-    m_ranges.pop_back();
+    m_ends.resize(m_ends.size() - 2);
     return true;
 }
 
@@ -83,7 +85,7 @@ void BookmarkTable::clear()
 {
     m_byName.clear();
     m_entries.clear();
-    m_ranges.clear();
+    m_ends.clear();
     m_held.clear();
 }
 
@@ -91,7 +93,7 @@ void BookmarkTable::swap(BookmarkTable& other)
 {
     m_byName.swap(other.m_byName);
     m_entries.swap(other.m_entries);
-    m_ranges.swap(other.m_ranges);
+    m_ends.swap(other.m_ends);
     m_held.swap(other.m_held);
 }
 
@@ -99,10 +101,8 @@ template<typename Map>
 void BookmarkTable::moveEnds(const Map& map)
 {
     // Held ranges are moved too; their cursors overwrite them on settle().
-    for (Range& r : m_ranges) {
-        r.start = map(r.start);
-        r.end = map(r.end);
-    }
+    for (int& p : m_ends)
+        p = map(p);
 }
 
 void BookmarkTable::replaced(int position, int removed, int added)
@@ -123,33 +123,45 @@ void BookmarkTable::changed(int position, int removed, int added)
 void BookmarkTable::settle()
 {
     for (const std::size_t index : m_held) {
-        m_ranges[index] = rangeAt(index);
+        const Range r = rangeAt(index);
+        m_ends[2 * index] = r.start;
+        m_ends[2 * index + 1] = r.end;
         m_entries[index].held.reset();
     }
     m_held.clear();
 }
 
+template<typename Visit>
+void BookmarkTable::forEachRange(const Visit& visit) const
+{
+    const std::size_t count = m_entries.size();
+    if (m_held.empty()) {
+        const int* ends = m_ends.data();
+        for (std::size_t i = 0; i < count; ++i)
+            visit(i, Range{ends[2 * i], ends[2 * i + 1]});
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            visit(i, rangeAt(i));
+    }
+}
+
 std::vector<BookmarkInfo> BookmarkTable::touching(int start, int end) const
 {
     std::vector<BookmarkInfo> out;
-    const bool anyHeld = !m_held.empty();
-    for (std::size_t i = 0; i < m_ranges.size(); ++i) {
-        const Range r = anyHeld ? rangeAt(i) : m_ranges[i];
+    forEachRange([&](std::size_t i, Range r) {
         if ((r.start >= start && r.start <= end) || (r.end >= start && r.end <= end))
             out.push_back({m_entries[i].name, r.start, r.end});
-    }
+    });
     return out;
 }
 
 QList<BookmarkInfo> BookmarkTable::inside(int start, int end, bool includeHidden) const
 {
     QList<BookmarkInfo> out;
-    const bool anyHeld = !m_held.empty();
-    for (std::size_t i = 0; i < m_ranges.size(); ++i) {
-        const Range r = anyHeld ? rangeAt(i) : m_ranges[i];
+    forEachRange([&](std::size_t i, Range r) {
         if (r.start >= start && r.end <= end && (includeHidden || !isHidden(m_entries[i].name)))
             out.push_back({m_entries[i].name, r.start, r.end});
-    }
+    });
     std::sort(out.begin(), out.end(), documentOrder);
     return out;
 }

@@ -69,10 +69,13 @@ private:
     BookmarkInfo infoAt(std::size_t index) const { return {m_entries[index].name, rangeAt(index).start, rangeAt(index).end}; }
     template<typename Map>
     void moveEnds(const Map& map);
+    // Calls visit(index, range) for every bookmark.
+    template<typename Visit>
+    void forEachRange(const Visit& visit) const;
 
-    // m_ranges[i] and m_entries[i] are one bookmark; the ranges stay apart so that moving them after an
-    // edit is one tight pass over plain integers.
-    std::vector<Range> m_ranges;
+    // m_ends[2 * i] and m_ends[2 * i + 1] are the start and end of m_entries[i]; they stay apart so that
+    // moving them after an edit is one tight pass over plain integers.
+    std::vector<int> m_ends;
     std::vector<Entry> m_entries;
     std::vector<std::size_t> m_held; // indexes of the entries held by a cursor
     QHash<QString, std::size_t> m_byName; // lower-cased name to index

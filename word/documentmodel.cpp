@@ -202,7 +202,7 @@ void DocumentModel::State::insertPlainText(QTextCursor& cursor, const QString& t
     }
 }
 
-int DocumentModel::State::replace(int start, int end, const Inserter& insert, bool inserts)
+int DocumentModel::State::replace(int start, int end, const Inserter& insert)
 {
     const auto [s, e] = clamp(start, end);
     EditStep step(doc);
@@ -222,33 +222,25 @@ int DocumentModel::State::replace(int start, int end, const Inserter& insert, bo
     }
     record(std::move(before));
 
-    // The bookmarks away from the range move by plain arithmetic, at undo and redo too. Where the text
-    // surely changes, that is recorded ahead of it, so that typing right behind the new text may still
-    // join this step as it joins any insertion.
-    auto length = std::make_shared<int>(0);
-    const auto recordShift = [&, s = s, e = e] {
-        record([this, s, e, length] { textReplaced(s, *length, e - s); },
-               [this, s, e, length] { textReplaced(s, e - s, *length); });
-    };
-    const bool changesText = s < e || inserts;
-    if (changesText)
-        recordShift();
-
     QTextCursor cursor(doc);
     cursor.setPosition(s);
     cursor.setPosition(e, QTextCursor::KeepAnchor);
     if (s < e)
         cursor.removeSelectedText();
     insert(cursor);
-    *length = cursor.position() - s;
-    if (s < e || *length > 0)
-        textReplaced(s, e - s, *length);
-    if (!changesText && *length > 0)
-        recordShift();
+    const int length = cursor.position() - s;
+    // The bookmarks away from the range move by plain arithmetic, at undo and redo too. The item also
+    // keeps the text engine from joining later typing to this step, whose change the model would then
+    // take wholly for its own.
+    if (s < e || length > 0) {
+        textReplaced(s, e - s, length);
+        record([this, s = s, e = e, length] { textReplaced(s, length, e - s); },
+               [this, s = s, e = e, length] { textReplaced(s, e - s, length); });
+    }
 
     std::vector<Change> after;
     for (const BookmarkInfo& b : kept) {
-        const auto [ns, ne] = mapRange(b, s, e, *length);
+        const auto [ns, ne] = mapRange(b, s, e, length);
         const std::optional<BookmarkInfo> now = bookmarks.find(b.name);
         if (now && (now->start != ns || now->end != ne))
             bookmarks.set(doc, b.name, ns, ne);
@@ -256,7 +248,7 @@ int DocumentModel::State::replace(int start, int end, const Inserter& insert, bo
     }
     record(std::move(after));
     changed();
-    return *length;
+    return length;
 }
 
 void DocumentModel::State::setBookmark(const QString& name, int start, int end)
@@ -328,7 +320,7 @@ QString DocumentModel::text() const
 
 void DocumentModel::replaceText(int start, int end, const QString& text)
 {
-    d->replace(start, end, [&](QTextCursor& c) { State::insertPlainText(c, text); }, !text.isEmpty());
+    d->replace(start, end, [&](QTextCursor& c) { State::insertPlainText(c, text); });
 }
 
 void DocumentModel::insertSectionBreak(int position, const QVariant& value)
@@ -337,7 +329,7 @@ void DocumentModel::insertSectionBreak(int position, const QVariant& value)
         QTextCharFormat format = State::insertionFormat(c);
         format.setProperty(SectionBreakProperty, value);
         c.insertText(QString(SectionBreakChar), format);
-    }, true);
+    });
 }
 
 void DocumentModel::clear()
@@ -601,8 +593,7 @@ void DocumentModel::setSelection(int start, int end)
 void DocumentModel::setSelectedText(const QString& text)
 {
     const int s = selectionStart();
-    const int length =
-        d->replace(s, selectionEnd(), [&](QTextCursor& c) { State::insertPlainText(c, text); }, !text.isEmpty());
+    const int length = d->replace(s, selectionEnd(), [&](QTextCursor& c) { State::insertPlainText(c, text); });
     setSelection(s, s + length);
 }
 

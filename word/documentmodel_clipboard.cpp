@@ -108,7 +108,6 @@ void DocumentModel::insertMimeData(const QMimeData* source)
         && carried.value(QStringLiteral("token")).toInteger() == static_cast<qint64>(last.token);
 
     const int s = selectionStart();
-    const bool inserts = ours ? !last.fragment.isEmpty() : !source->hasHtml() && !source->text().isEmpty();
     EditStep step(d->doc);
     const int length = d->replace(s, selectionEnd(), [&](QTextCursor& c) {
         if (ours)
@@ -117,7 +116,7 @@ void DocumentModel::insertMimeData(const QMimeData* source)
             c.insertFragment(QTextDocumentFragment::fromHtml(source->html()));
         else
             State::insertPlainText(c, source->text());
-    }, inserts);
+    });
     // Bookmarks come back only where the pasted text is the copied one, position for position; a name
     // the document still holds (a copy, not a cut) stays where it is.
     if (!carried.isEmpty() && carried.value(QStringLiteral("length")).toInt() == length) {
@@ -150,7 +149,7 @@ void DocumentModel::cut()
     EditStep step(d->doc);
     for (const BookmarkInfo& b : d->bookmarks.inside(s, e, true))
         d->removeBookmark(b.name);
-    d->replace(s, e, [](QTextCursor&) {}, false);
+    d->replace(s, e, [](QTextCursor&) {});
     setSelection(s, s);
 }
 
@@ -189,8 +188,7 @@ int DocumentModel::replaceAll(const QString& what, const QString& with, int star
     const QString replacement = findPattern(with, true);
     EditStep step(d->doc);
     for (auto it = matches.crbegin(); it != matches.crend(); ++it)
-        d->replace(it->first, it->second, [&](QTextCursor& c) { State::insertPlainText(c, replacement); },
-                   !replacement.isEmpty());
+        d->replace(it->first, it->second, [&](QTextCursor& c) { State::insertPlainText(c, replacement); });
     return static_cast<int>(matches.size());
 }
 

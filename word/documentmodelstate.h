@@ -47,8 +47,8 @@ struct DocumentModel::State {
 
     std::pair<int, int> clamp(int start, int end) const;
     // Replaces [start, end) by what `insert` puts at the cursor, with the bookmark rules of
-    // replaceText; gives the length of the new text. `inserts`: `insert` surely adds text.
-    int replace(int start, int end, const Inserter& insert, bool inserts);
+    // replaceText; gives the length of the new text.
+    int replace(int start, int end, const Inserter& insert);
     void mergeFormat(int start, int end, const QTextCharFormat& format);
     void setBookmark(const QString& name, int start, int end);
     void removeBookmark(const QString& name);
