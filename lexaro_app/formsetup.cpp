@@ -1,4 +1,4 @@
-// Form passes: font heights, image indexes and action links read from the form files' properties.
+// Form passes: image indexes, action links and label stacking read from the form files' properties.
 #include "formsetup.h"
 
 #include "imagelist.h"
@@ -10,22 +10,6 @@
 #include <QWidget>
 
 namespace formsetup {
-
-void ApplyFontHeights(QObject* root)
-{
-    QList<QWidget*> widgets;
-    if (auto* w = qobject_cast<QWidget*>(root))
-        widgets << w;
-    widgets += root->findChildren<QWidget*>();
-    for (QWidget* w : std::as_const(widgets)) {
-        const QVariant height = w->property("FontHeight");
-        if (!height.isValid())
-            continue;
-        QFont f = w->font();
-        f.setPixelSize(height.toInt());
-        w->setFont(f);
-    }
-}
 
 void ApplyImageIndexes(QObject* root, const TImageList& images)
 {

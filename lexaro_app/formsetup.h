@@ -1,5 +1,5 @@
-// The passes that turn the form files' own properties into behaviour after setupUi: pixel font heights,
-// image indexes, action links of menu items and speed items.
+// The passes that turn the form files' own properties into behaviour after setupUi: image indexes, action
+// links of menu items and speed items, label stacking (pixel font heights are vcl::ApplyFontHeights).
 #pragma once
 
 #include <QStringList>
@@ -9,9 +9,6 @@ class TImageList;
 
 namespace formsetup {
 
-// Every widget under `root` (itself included) with a "FontHeight" property gets a font of that many pixels;
-// children that take their font from it follow.
-void ApplyFontHeights(QObject* root);
 // Every action and speed item under `root` with an "ImageIndex" property gets that image of `images`.
 void ApplyImageIndexes(QObject* root, const TImageList& images);
 // Every action and speed item under `root` with an "Action" property is linked to the action of that

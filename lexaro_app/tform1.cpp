@@ -16,6 +16,7 @@
 #include "vcl/alignlayout.h"
 #include "vcl/application.h"
 #include "vcl/currencyedit.h"
+#include "vcl/fontheight.h"
 #include "vcl/formplacement.h"
 #include "vcl/guard.h"
 #include "vcl/savedialog.h"
@@ -83,7 +84,7 @@ void TForm1::SetUpForm()
     XPMenu1 = new QObject(this);
     XPMenu1->setObjectName(QStringLiteral("XPMenu1"));
 
-    formsetup::ApplyFontHeights(this);
+    vcl::ApplyFontHeights(this);
     formsetup::ApplyImageIndexes(this, *ImageList1);
     m_unresolvedLinks = formsetup::LinkActions(this);
     formsetup::StackLabelsBeneath(this);

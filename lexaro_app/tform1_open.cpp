@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 
 #include <exception>
 
@@ -111,10 +110,7 @@ void TForm1::button1Click(QObject* Sender)
     PrepareWordView();
 
     try {
-        // Qt's text edit fails on an X clipboard that offers no format at all; there is nothing to park then.
-        const QMimeData* offered = QApplication::clipboard()->mimeData();
-        if (offered != nullptr && !offered->formats().isEmpty())
-            RichEdit1->PasteFromClipboard();
+        RichEdit1->PasteFromClipboard();
     } catch (const std::exception&) {
         // The clipboard stays as it is: nothing of the user's is parked.
     }

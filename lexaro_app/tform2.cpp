@@ -1,18 +1,18 @@
 // TForm2: window flags, size and the centring over the main window.
 #include "tform2.h"
 
-#include "formsetup.h"
 #include "globals.h"
 #include "tform1.h"
 
 #include "vcl/alignlayout.h"
+#include "vcl/fontheight.h"
 
 #include <QShowEvent>
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setupUi(this);
-    formsetup::ApplyFontHeights(this);
+    vcl::ApplyFontHeights(this);
     pcyl2->setForeColor(palette().color(QPalette::Button));
     pcyl2->setForeLineColor(palette().color(QPalette::Highlight));
     pcyl2->setFontShadowColor(palette().color(QPalette::Button));

@@ -5,6 +5,7 @@
 
 #include "automation/oleobject.h"
 #include "vcl/alignlayout.h"
+#include "vcl/fontheight.h"
 #include "vcl/application.h"
 #include "vcl/guard.h"
 #include "win/messagebox.h"
@@ -27,24 +28,10 @@ TForm1::TForm1(QWidget* parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setupUi(this);
-    ApplyFontHeights();
+    vcl::ApplyFontHeights(this);
     vcl::TAlignLayout::ApplyTo(this);
     setFixedSize(386, 241);
     vcl::bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-}
-
-// The form gives its font sizes in pixels ("FontHeight"), which a form file cannot state itself.
-void TForm1::ApplyFontHeights()
-{
-    QList<QWidget*> widgets = findChildren<QWidget*>();
-    widgets.prepend(this);
-    for (QWidget* w : std::as_const(widgets)) {
-        if (const QVariant height = w->property("FontHeight"); height.isValid()) {
-            QFont f = w->font();
-            f.setPixelSize(height.toInt());
-            w->setFont(f);
-        }
-    }
 }
 
 // The whole window, its frame included, is centred; the frame is known once the window is being shown.

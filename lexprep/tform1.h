@@ -19,7 +19,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ApplyFontHeights();
     void CenterOnScreen();
     void Fail(const QString& text);
 

@@ -10,8 +10,8 @@ class TRichEdit : public QTextEdit {
 public:
     explicit TRichEdit(QWidget* parent = nullptr);
 
-    // Inserts the clipboard's text or rich text at the cursor.
-    void PasteFromClipboard() { paste(); }
+    // Inserts the clipboard's text or rich text at the cursor; a clipboard offering nothing inserts nothing.
+    void PasteFromClipboard();
     void SelectAll() { selectAll(); }
     // Moves the selection to the clipboard.
     void CutToClipboard() { cut(); }
