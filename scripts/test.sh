@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and builds, then runs every test under Qt's offscreen platform.
 # With --sanitize it builds into build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer instead,
-# runs the tests there and runs each fuzz target briefly on its seed corpus.
+# runs the tests there and runs each fuzz target briefly on its seed corpus, from a fresh seed each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +20,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   scripts/setup.sh -DLEXARO_SANITIZE=ON -DLEXARO_BENCH=OFF
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)" --timeout 600
+  # Each target prints its seed; a failing input is written into this folder, named in the output.
+  export LEXARO_FUZZ_FAILURES="${LEXARO_FUZZ_FAILURES:-$PWD/build-asan/fuzz-failures}"
   for target in build-asan/fuzz/*; do
     [ -f "$target" ] && [ -x "$target" ] || continue
     name="$(basename "$target")"
