@@ -34,9 +34,9 @@ void intoModelAndBack(const word::docx::Body& body)
 {
     ensureApplication();
     word::DocumentModel model;
-    word::docx::ModelBuilder::build(body, model);
+    const auto unlisted = word::docx::ModelBuilder::build(body, model);
     word::docx::DocxFile file;
-    file.body = word::docx::ModelExtractor::extract(model);
+    file.body = word::docx::ModelExtractor::extract(model, unlisted);
     file.write(QStringLiteral("fuzz.doc"));
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace word::docx;
 using lexaro_test::bodyText;
 
@@ -86,6 +88,16 @@ const Fragment readRows[] = {
     {"bookmark and runs inside a hyperlink and a content control",
      R"(<w:p><w:hyperlink r:id="rId9"><w:bookmarkStart w:id="1" w:name="Link"/><w:r><w:t>ide</w:t></w:r><w:bookmarkEnd w:id="1"/></w:hyperlink><w:sdt><w:sdtContent><w:r><w:t>!</w:t></w:r></w:sdtContent></w:sdt></w:p>)",
      "<Link>ide</Link>!¶"},
+    {"bookmarks of names Word refuses stay as they are: a blank, a sign, 41 characters, no name",
+     R"(<w:p><w:bookmarkStart w:id="1" w:name="két szó"/><w:r><w:t>a</w:t></w:r><w:bookmarkEnd w:id="1"/>)"
+     R"(<w:bookmarkStart w:id="2" w:name="Ár-1"/><w:r><w:t>b</w:t></w:r><w:bookmarkEnd w:id="2"/>)"
+     R"(<w:bookmarkStart w:id="3" w:name="A1234567890123456789012345678901234567890"/><w:r><w:t>c</w:t></w:r><w:bookmarkEnd w:id="3"/>)"
+     R"(<w:bookmarkStart w:id="4" w:name=""/><w:r><w:t>d</w:t></w:r><w:bookmarkEnd w:id="4"/></w:p>)",
+     "<két szó>a</két szó><Ár-1>b</Ár-1><A1234567890123456789012345678901234567890>c</A1234567890123456789012345678901234567890><>d</>¶"},
+    {"several bookmarks of one refused name all stay, nested ones paired by id",
+     R"(<w:p><w:bookmarkStart w:id="1" w:name="x y"/><w:r><w:t>a</w:t></w:r><w:bookmarkStart w:id="2" w:name="x y"/><w:r><w:t>b</w:t></w:r>)"
+     R"(<w:bookmarkEnd w:id="2"/><w:bookmarkEnd w:id="1"/><w:bookmarkStart w:id="3" w:name="X Y"/><w:r><w:t>c</w:t></w:r><w:bookmarkEnd w:id="3"/></w:p>)",
+     "<x y>a<x y>b</x y></x y><X Y>c</X Y>¶"},
     {"run formats, explicit off included",
      R"(<w:p><w:r><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial"/><w:b/><w:i/><w:sz w:val="28"/><w:u w:val="single"/></w:rPr><w:t>A</w:t></w:r><w:r><w:rPr><w:b w:val="0"/><w:u w:val="none"/></w:rPr><w:t>B</w:t></w:r><w:r><w:rPr><w:b w:val="true"/><w:i w:val="off"/></w:rPr><w:t>C</w:t></w:r></w:p>)",
      "(b,i,u,14,Arial)AB(b)C¶"},
@@ -158,4 +170,75 @@ TEST(WriteBody, TextIsEscapedAndBlanksKept)
     p.content.push_back(t);
     body.blocks.push_back(Block{p});
     EXPECT_EQ(writtenBody(body), QByteArray(R"(<w:p><w:r><w:t xml:space="preserve"> a&lt;b &amp; "c"  d</w:t></w:r></w:p>)"));
+}
+
+// Bytes and references that are no XML: the part is refused with the reader's message, nothing of it is
+// turned into replacement characters or cut off.
+TEST(ReadBody, MalformedTextIsRefusedWithItsPlace)
+{
+    struct Row {
+        const char* name;
+        QByteArray body;
+        const char* reason;
+    };
+    const QByteArray p = "<w:p><w:r><w:t>";
+    const QByteArray q = "</w:t></w:r></w:p>";
+    const qsizetype at = documentXml("").size() - qsizetype(std::strlen("</w:body></w:document>")) + p.size();
+    const auto place = [&](qsizetype extra) { return QString::number(at + extra); };
+    const Row rows[] = {
+        {"a lone continuation byte", p + "ab\x80" "cd" + q, "bájtnál: érvénytelen UTF-8 bájtsor"},
+        {"a sequence cut short", p + "ab\xC3" + q, "bájtnál: érvénytelen UTF-8 bájtsor"},
+        {"an overlong form of '/'", p + "ab\xC0\xAF" + q, "bájtnál: érvénytelen UTF-8 bájtsor"},
+        {"a surrogate written as UTF-8", p + "ab\xED\xA0\x80" + q, "bájtnál: érvénytelen UTF-8 bájtsor"},
+        {"a Windows-1250 letter", p + "ab\xE1" "cd" + q, "bájtnál: érvénytelen UTF-8 bájtsor"},
+        {"a NUL byte", p + QByteArray("ab\0cd", 5) + q, "bájtnál: NUL karakter"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            DocxFile::readDocumentXml(documentXml("").replace("<w:body>", "<w:body>" + row.body), QStringLiteral("x.dot"));
+            ADD_FAILURE() << "no error";
+        } catch (const word::FileError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("A(z) \"x.dot\" fájl nem olvasható: a(z) \"word/document.xml\" rész XML-je hibás a(z) %1. %2")
+                                       .arg(place(2), QString::fromUtf8(row.reason)));
+        }
+    }
+}
+
+// A reference to NUL is not allowed in XML, and Word and the XML libraries refuse the part, so it is
+// refused here too rather than read with the rest of its text cut off; references that only look alike
+// and NUL references outside text (a comment, a CDATA section) are read as usual.
+TEST(ReadBody, ReferenceToNulIsRefusedAndLookAlikesAreRead)
+{
+    const char* const refused[] = {
+        R"(<w:p><w:r><w:t>ab&#0;cd</w:t></w:r></w:p>)",
+        R"(<w:p><w:r><w:t>ab&#x0000;cd</w:t></w:r></w:p>)",
+        R"(<w:p><w:r><w:t>ab&#X0;</w:t></w:r></w:p>)",
+        R"(<w:p><w:bookmarkStart w:id="1" w:name="a&#00;b"/><w:bookmarkEnd w:id="1"/></w:p>)",
+    };
+    for (const char* xml : refused) {
+        SCOPED_TRACE(xml);
+        try {
+            readBody(xml);
+            ADD_FAILURE() << "no error";
+        } catch (const word::FileError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("A(z) \"x.dot\" fájl nem olvasható: a(z) \"word/document.xml\" rész XML-je hibás: NUL karakterre hivatkozik (&#0;)"));
+        }
+    }
+    const struct {
+        const char* xml;
+        const char* text;
+    } read[] = {
+        {R"(<w:p><w:r><w:t>a&#100;&#x30;&#48;&#x0A0;b</w:t></w:r></w:p>)", "ad00\u00A0b¶"},
+        {R"(<w:p><!-- &#0; --><w:r><w:t><![CDATA[x&#0;y]]></w:t></w:r></w:p>)", "x&#0;y¶"},
+        {R"(<w:p><w:r><w:t>&amp;#0;</w:t></w:r></w:p>)", "&#0;¶"},
+    };
+    for (const auto& row : read) {
+        SCOPED_TRACE(row.xml);
+        try {
+            EXPECT_EQ(bodyText(readBody(row.xml).blocks), QString::fromUtf8(row.text));
+        } catch (const word::FileError& e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+    }
 }

@@ -1,6 +1,9 @@
 // Document files through the model: round trips of text, formats and bookmarks, parts the model does
 // not show coming back byte for byte, settings and subdocuments, bad input and safe saving.
+#include "bodytext.h"
 #include "qtprint.h"
+
+#include "word/docx/docxfile.h"
 
 #include "word/docx/package.h"
 #include "word/docx/skeleton.h"
@@ -13,6 +16,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +129,41 @@ TEST_F(DocumentFile, RoundTripKeepsTextFormatsAndBookmarks)
     EXPECT_EQ(second.fontName(price, price + 2), std::optional<QString>(QStringLiteral("Arial")));
     EXPECT_EQ(second.filePath(), path(QStringLiteral("b.doc")));
     EXPECT_TRUE(second.isSaved());
+}
+
+// Templates made in other word processors may carry bookmark names Word refuses. The model does not list
+// them, but a save writes them back under their names, at the places the edits moved them to.
+TEST_F(DocumentFile, BookmarksOfNamesWordRefusesComeBackUnlistedWhereTheEditsMovedThem)
+{
+    DocumentModel model;
+    load(QStringLiteral("a.dot"),
+         packageWith(R"(<w:p><w:r><w:t xml:space="preserve">Vevő: </w:t></w:r><w:bookmarkStart w:id="7" w:name="vevő neve"/>)"
+                     R"(<w:r><w:t>***</w:t></w:r><w:bookmarkEnd w:id="7"/><w:r><w:t xml:space="preserve">, ár: </w:t></w:r>)"
+                     R"(<w:bookmarkStart w:id="8" w:name="Ar_1"/><w:r><w:t>10</w:t></w:r><w:bookmarkEnd w:id="8"/>)"
+                     R"(<w:bookmarkStart w:id="9" w:name=""/><w:bookmarkEnd w:id="9"/></w:p>)")
+             .toZip(),
+         model);
+    EXPECT_EQ(bookmarkTexts(model), QStringList{QStringLiteral("Ar_1=10")});
+    EXPECT_FALSE(model.hasBookmark(QStringLiteral("vevő neve")));
+    EXPECT_FALSE(model.hasBookmark(QString()));
+
+    model.replaceText(0, 0, QStringLiteral("A "));
+    QTextCursor typing(model.document()); // as the view's typing reaches the text
+    typing.setPosition(int(model.text().indexOf(QStringLiteral("***"))) + 1);
+    typing.insertText(QStringLiteral("Kiss "));
+    saveDocumentFile(model, path(QStringLiteral("b.dot")));
+
+    const QString expected = QStringLiteral("A Vevő: <vevő neve>*Kiss **</vevő neve>, ár: <Ar_1>10</Ar_1><></>¶");
+    const auto saved = docx::DocxFile::read(readBytes(path(QStringLiteral("b.dot"))), QStringLiteral("b.dot"));
+    EXPECT_EQ(lexaro_test::bodyText(saved.body.blocks), expected);
+
+    // Read and saved once more, they are still there as they were.
+    DocumentModel again;
+    loadDocumentFile(path(QStringLiteral("b.dot")), again);
+    saveDocumentFile(again, path(QStringLiteral("c.dot")));
+    const auto twice = docx::DocxFile::read(readBytes(path(QStringLiteral("c.dot"))), QStringLiteral("c.dot"));
+    EXPECT_EQ(lexaro_test::bodyText(twice.body.blocks), expected);
+    EXPECT_EQ(bookmarkTexts(again), QStringList{QStringLiteral("Ar_1=10")});
 }
 
 TEST_F(DocumentFile, PartsTheModelDoesNotShowComeBackByteForByte)

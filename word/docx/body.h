@@ -29,7 +29,8 @@ struct Inline {
     QByteArray keptProperties; // raw run-property elements the format does not cover
     QByteArray object;         // Object: the raw run (picture, drawing, symbol) written back as it was
     QString name;              // bookmark marks
-    QString id;                // bookmark marks: the id as read, used only to pair start and end
+    QString id;                // bookmark marks: pairs start and end (as read, then one per pair); empty
+                               // = paired by name
     bool operator==(const Inline&) const = default;
 };
 

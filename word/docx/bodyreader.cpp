@@ -5,7 +5,9 @@
 
 #include "xmlpart.h"
 
-#include <QHash>
+#include "word/documentmodel.h"
+
+#include <QSet>
 
 #include <cstring>
 #include <algorithm>
@@ -322,47 +324,54 @@ Body BodyReader::read(pugi::xml_node container)
 void BodyReader::resolveBookmarks(Body& body)
 {
     std::map<QString, Inline*> open; // by id
+    std::vector<Inline*> marks;
     std::vector<Inline*> starts;
-    std::vector<std::pair<Inline*, Inline*>> pairs;
+    std::map<Inline*, Inline*> endOf;
     forEachParagraph(body.blocks, [&](Paragraph& p) {
         for (Inline& i : p.content) {
             if (i.kind == Inline::Kind::BookmarkStart) {
+                marks.push_back(&i);
                 starts.push_back(&i);
-                if (!i.name.isEmpty() && !open.count(i.id))
+                if (!open.count(i.id))
                     open[i.id] = &i;
             } else if (i.kind == Inline::Kind::BookmarkEnd) {
-                i.name.clear();
+                marks.push_back(&i);
                 auto it = open.find(i.id);
                 if (it == open.end())
                     continue;
-                pairs.emplace_back(it->second, &i);
+                endOf[it->second] = &i;
                 open.erase(it);
             }
         }
     });
-    // Pairs are found in the order of their ends; Word keeps, of one name, the bookmark that starts first.
-    std::vector<Inline*> keptStarts;
-    std::map<Inline*, Inline*> endOf(pairs.begin(), pairs.end());
-    QHash<QString, bool> seen;
+    // Word keeps, of one name, the bookmark that starts first. A name Word refuses is never listed or
+    // found by name, so bookmarks of such a name are kept side by side.
+    std::vector<std::pair<Inline*, Inline*>> kept;
+    QSet<QString> seen;
     for (Inline* start : starts) {
         auto it = endOf.find(start);
         if (it == endOf.end())
             continue;
-        const QString key = start->name.toCaseFolded();
-        if (seen.contains(key))
-            continue;
-        seen.insert(key, true);
-        it->second->name = start->name;
-        keptStarts.push_back(start);
+        if (DocumentModel::isValidBookmarkName(start->name)) {
+            const QString key = start->name.toCaseFolded();
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+        }
+        kept.emplace_back(start, it->second);
     }
-    std::sort(keptStarts.begin(), keptStarts.end());
-    for (Inline* start : starts)
-        if (!std::binary_search(keptStarts.begin(), keptStarts.end(), start))
-            start->name.clear();
-    // Every mark that lost its name goes; the ids have done their work.
+    // The ids of the file have done their work: every kept pair gets one of its own, which pairs its
+    // marks from here on whatever their name (an empty one too), and every other mark goes.
+    for (Inline* m : marks)
+        m->id.clear();
+    int next = 0;
+    for (auto [start, end] : kept) {
+        start->id = end->id = QString::number(++next);
+        end->name = start->name;
+    }
     forEachParagraph(body.blocks, [](Paragraph& p) {
         std::erase_if(p.content, [](const Inline& i) {
-            return (i.kind == Inline::Kind::BookmarkStart || i.kind == Inline::Kind::BookmarkEnd) && i.name.isEmpty();
+            return (i.kind == Inline::Kind::BookmarkStart || i.kind == Inline::Kind::BookmarkEnd) && i.id.isEmpty();
         });
     });
 }

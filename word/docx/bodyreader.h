@@ -1,5 +1,5 @@
 // Reading the body of document.xml into the file layer's own form: runs and their formats, breaks,
-// tables, kept objects, and bookmarks paired by id and known from then on by name.
+// tables, kept objects, and bookmarks paired by id.
 #pragma once
 
 #include "body.h"
@@ -20,8 +20,9 @@ public:
     // How many grid columns the cell spans (its w:gridSpan, 1 to 63).
     static int gridSpan(const Cell& cell);
     // Pairs bookmark starts and ends by id as Word does: an end before its start, a start without an end
-    // and an end without a start are dropped, and of several bookmarks of one name (without regard to
-    // case) the first in the text stays. Every remaining mark carries its bookmark's name.
+    // and an end without a start are dropped, and of several bookmarks of one name that Word takes
+    // (without regard to case) the first in the text stays; bookmarks of names Word refuses all stay.
+    // Every remaining mark carries its bookmark's name and an id of its pair alone ("1", "2", ...).
     static void resolveBookmarks(Body& body);
 };
 

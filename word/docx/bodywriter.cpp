@@ -146,9 +146,11 @@ void BodyWriter::writeTable(const Table& t, pugi::xml_node container, pugi::xml_
     }
 }
 
-int BodyWriter::idFor(const QString& name, bool start)
+int BodyWriter::idFor(const Inline& mark, bool start)
 {
-    const QString key = name.toCaseFolded();
+    // A pair's own id where it has one (names Word refuses may repeat or be empty), else its name; no
+    // name Word takes holds '#'.
+    const QString key = mark.id.isEmpty() ? mark.name.toCaseFolded() : QLatin1Char('#') + mark.id;
     if (start) {
         m_ids.insert(key, m_nextId);
         return m_nextId++;
@@ -169,7 +171,7 @@ void BodyWriter::writeParagraph(const Paragraph& p, pugi::xml_node container, pu
     for (const Inline& i : p.content) {
         if (i.kind == Inline::Kind::BookmarkStart || i.kind == Inline::Kind::BookmarkEnd) {
             const bool start = i.kind == Inline::Kind::BookmarkStart;
-            const int id = idFor(i.name, start);
+            const int id = idFor(i, start);
             if (id < 0)
                 continue;
             pugi::xml_node m = para.append_child(start ? "w:bookmarkStart" : "w:bookmarkEnd");

@@ -23,7 +23,7 @@ public:
 private:
     void writeBlocks(const std::vector<Block>& blocks, pugi::xml_node container, pugi::xml_node before);
     void writeTable(const Table& t, pugi::xml_node container, pugi::xml_node before);
-    int idFor(const QString& name, bool start);
+    int idFor(const Inline& mark, bool start);
 
     QHash<QString, int> m_ids;
     int m_nextId = 0;

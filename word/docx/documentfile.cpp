@@ -32,7 +32,7 @@ void loadDocumentFile(const QString& path, DocumentModel& model)
 
     const docx::DocxFile read = docx::DocxFile::read(bytes, name);
     DocumentModel fresh;
-    docx::ModelBuilder::build(read.body, fresh);
+    read.origin->unlistedBookmarks = docx::ModelBuilder::build(read.body, fresh);
     fresh.setSettings(read.settings);
     fresh.setOrigin(read.origin);
     fresh.setFilePath(path);
@@ -44,7 +44,8 @@ void saveDocumentFile(const DocumentModel& model, const QString& path)
     const QString name = QDir::toNativeSeparators(path);
     docx::DocxFile file;
     file.origin = std::dynamic_pointer_cast<docx::DocxOrigin>(model.origin());
-    file.body = docx::ModelExtractor::extract(model);
+    file.body = docx::ModelExtractor::extract(model, file.origin ? file.origin->unlistedBookmarks
+                                                                 : std::vector<docx::UnlistedBookmark>());
     file.settings = model.settings();
     const QByteArray bytes = file.write(name);
 

@@ -7,13 +7,27 @@
 #include "word/documentfile.h"
 #include "word/documentmodel.h"
 
+#include <QTextCursor>
+
+#include <vector>
+
 namespace word::docx {
+
+// A bookmark the model does not take (a name Word refuses: empty, too long, a blank or another sign in
+// it): it is neither listed nor found by name, but its ends are held by text cursors on the model's text,
+// so that it moves with every edit, and a save writes it back under its own name.
+struct UnlistedBookmark {
+    QString name;
+    QTextCursor start;
+    QTextCursor end;
+};
 
 class DocxOrigin : public DocumentOrigin {
 public:
     Package package;            // every part as read; document.xml still as in the file
     QString documentPart;       // the main part's name, e.g. "word/document.xml"
     DocumentSettings settings;  // the attached template and style linking as read
+    std::vector<UnlistedBookmark> unlistedBookmarks; // on the model's text, in the order of the file
 };
 
 } // namespace word::docx

@@ -63,9 +63,10 @@ public:
         }
     }
 
-    void finish()
+    std::vector<UnlistedBookmark> finish()
     {
-        for (const auto& [key, mark] : m_bookmarks) {
+        std::vector<UnlistedBookmark> unlisted;
+        for (const Mark& mark : m_marks) {
             if (mark.end < 0)
                 continue;
             try {
@@ -73,11 +74,17 @@ public:
                     m_model.addSubdocument(mark.start, mark.end);
                 else
                     m_model.addBookmark(mark.name, mark.start, mark.end);
+                continue;
             } catch (const automation::AutomationError&) {
-                // A name the model does not take (or a range it refuses) is left out, as Word leaves out
-                // a bookmark it cannot hold; the text stays.
+                // A name the model does not take (or a subdocument that meets another one): the file
+                // layer keeps it on the text, so that nothing of the file is lost by a save.
             }
+            UnlistedBookmark b{mark.name, QTextCursor(m_model.document()), QTextCursor(m_model.document())};
+            b.start.setPosition(mark.start);
+            b.end.setPosition(mark.end);
+            unlisted.push_back(std::move(b));
         }
+        return unlisted;
     }
 
 private:
@@ -137,12 +144,15 @@ private:
                 break;
             }
             case Inline::Kind::BookmarkStart:
-                m_bookmarks[i.name.toCaseFolded()] = Mark{i.name, m_cursor.position(), -1};
+                m_open[markKey(i)] = m_marks.size();
+                m_marks.push_back(Mark{i.name, m_cursor.position(), -1});
                 continue;
             case Inline::Kind::BookmarkEnd: {
-                auto it = m_bookmarks.find(i.name.toCaseFolded());
-                if (it != m_bookmarks.end())
-                    it->second.end = m_cursor.position();
+                auto it = m_open.find(markKey(i));
+                if (it != m_open.end()) {
+                    m_marks[it->second].end = m_cursor.position();
+                    m_open.erase(it);
+                }
                 continue;
             }
             }
@@ -208,23 +218,28 @@ private:
 
     static int span(const Cell& cell) { return BodyReader::gridSpan(cell); }
 
+    // The reader gives every pair an id of its own; a body made otherwise pairs by name.
+    static QString markKey(const Inline& i) { return i.id.isEmpty() ? i.name.toCaseFolded() : QLatin1Char('#') + i.id; }
+
     DocumentModel& m_model;
     QTextCursor m_cursor;
     bool m_blockFree = true; // the cursor's block is empty and no paragraph has taken it yet
-    std::map<QString, Mark> m_bookmarks;
+    std::vector<Mark> m_marks;              // in the order of their starts
+    std::map<QString, std::size_t> m_open;  // marks started and not yet ended, by markKey
 };
 
 } // namespace
 
-void ModelBuilder::build(const Body& body, DocumentModel& model)
+std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentModel& model)
 {
     QTextDocument* doc = model.document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     Builder builder(model);
     builder.blocks(body.blocks);
-    builder.finish();
+    std::vector<UnlistedBookmark> unlisted = builder.finish();
     doc->setUndoRedoEnabled(undo);
+    return unlisted;
 }
 
 } // namespace word::docx

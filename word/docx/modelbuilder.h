@@ -3,6 +3,7 @@
 #pragma once
 
 #include "body.h"
+#include "docxorigin.h"
 
 #include "word/documentmodel.h"
 
@@ -10,9 +11,9 @@ namespace word::docx {
 
 class ModelBuilder {
 public:
-    // Fills the empty `model` with `body`. Bookmarks the model refuses (names Word would not take) are
-    // left out.
-    static void build(const Body& body, DocumentModel& model);
+    // Fills the empty `model` with `body`. The bookmarks the model refuses (names Word would not take)
+    // come back held on the model's text, for the file layer to keep beside the model.
+    static std::vector<UnlistedBookmark> build(const Body& body, DocumentModel& model);
 };
 
 } // namespace word::docx

@@ -22,15 +22,16 @@ struct Event {
     int length = 0;
     QString name;
     bool start = false;
+    QString id; // pairs the marks of an unlisted bookmark; empty = paired by name
 };
 
-std::vector<Event> eventsOf(const DocumentModel& model)
+std::vector<Event> eventsOf(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted)
 {
     std::vector<Event> events;
-    auto add = [&](const QString& name, int start, int end) {
+    auto add = [&](const QString& name, int start, int end, const QString& id = QString()) {
         const int length = end - start;
-        events.push_back({start, 1, length, name, true});
-        events.push_back({end, length == 0 ? 2 : 0, length, name, false});
+        events.push_back({start, 1, length, name, true, id});
+        events.push_back({end, length == 0 ? 2 : 0, length, name, false, id});
     };
     for (const BookmarkInfo& b : model.bookmarks(true))
         if (!b.name.startsWith(subdocumentBookmarkPrefix(), Qt::CaseInsensitive))
@@ -38,6 +39,12 @@ std::vector<Event> eventsOf(const DocumentModel& model)
     int n = 0;
     for (const SubdocumentRange& s : model.subdocuments())
         add(subdocumentBookmarkPrefix() + QString::number(++n), s.start, s.end);
+    int u = 0;
+    for (const UnlistedBookmark& b : unlisted) {
+        ++u;
+        if (b.start.document() == model.document() && b.end.document() == model.document())
+            add(b.name, b.start.position(), std::max(b.start.position(), b.end.position()), QString::number(u));
+    }
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         if (a.position != b.position)
             return a.position < b.position;
@@ -62,7 +69,10 @@ RunFormat runFormat(const QTextCharFormat& f)
 
 class Extractor {
 public:
-    explicit Extractor(const DocumentModel& model) : m_events(eventsOf(model)) {}
+    Extractor(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted)
+        : m_events(eventsOf(model, unlisted))
+    {
+    }
 
     void frame(QTextFrame::iterator it, std::vector<Block>& out)
     {
@@ -119,6 +129,7 @@ private:
             Inline mark;
             mark.kind = m_events[m_next].start ? Inline::Kind::BookmarkStart : Inline::Kind::BookmarkEnd;
             mark.name = m_events[m_next].name;
+            mark.id = m_events[m_next].id;
             p.content.push_back(mark);
         }
     }
@@ -257,10 +268,10 @@ private:
 
 } // namespace
 
-Body ModelExtractor::extract(const DocumentModel& model)
+Body ModelExtractor::extract(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted)
 {
     Body body;
-    Extractor extractor(model);
+    Extractor extractor(model, unlisted);
     extractor.frame(model.document()->rootFrame()->begin(), body.blocks);
     extractor.finish(body.blocks);
     return body;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "body.h"
+#include "docxorigin.h"
 
 #include "word/documentmodel.h"
 
@@ -10,8 +11,9 @@ namespace word::docx {
 
 class ModelExtractor {
 public:
-    // The body that the model shows, with the kept properties it carries.
-    static Body extract(const DocumentModel& model);
+    // The body that the model shows, with the kept properties it carries, and the `unlisted` bookmarks
+    // held on its text at the places they have come to.
+    static Body extract(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted = {});
 };
 
 } // namespace word::docx
