@@ -1,6 +1,8 @@
 // The locked read-whole / write-whole file shared by the registry store and the window table.
 #include "win/lockedfile.h"
 
+#include "win/systemerror.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,7 @@ namespace {
 
 QString systemReason()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return systemErrorText(errno);
 }
 
 // Holds an flock on the lock file for the scope; the lock goes with the descriptor, also when the
@@ -90,10 +92,10 @@ std::optional<QByteArray> LockedFile::readUnlocked() const
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
-        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem olvasható: %2.").arg(m_path, file.errorString()));
+        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem olvasható: %2.").arg(m_path, systemErrorText(file.errorString())));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem olvasható: %2.").arg(m_path, file.errorString()));
+        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem olvasható: %2.").arg(m_path, systemErrorText(file.errorString())));
     return bytes;
 }
 
@@ -101,7 +103,7 @@ void LockedFile::writeUnlocked(const QByteArray& bytes) const
 {
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem írható: %2.").arg(m_path, file.errorString()));
+        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem írható: %2.").arg(m_path, systemErrorText(file.errorString())));
 }
 
 } // namespace win
