@@ -3,6 +3,7 @@
 
 #include "vcl/guard.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -100,8 +101,14 @@ QString TemplateDialogWindow::ControlText(int id) const
 
 void TemplateDialogWindow::SetControlText(int id, const QString& text)
 {
-    if (QLineEdit* box = id == edt1 ? FileNameBox() : nullptr)
-        box->setText(text);
+    QLineEdit* box = id == edt1 ? FileNameBox() : nullptr;
+    if (box == nullptr)
+        return;
+    // The view writes the names of the files selected in it into the box whenever its selection changes,
+    // and a new text in the box selects more: a file left selected would overwrite the text set here.
+    if (auto* list = m_view->findChild<QAbstractItemView*>(QStringLiteral("listView")); list && list->selectionModel())
+        list->selectionModel()->clear();
+    box->setText(text);
 }
 
 void TemplateDialogWindow::Command(int id)

@@ -1,10 +1,16 @@
 // Entry of the environment preparation tool.
 #include "fixprogrammain.h"
 
+#include "vcl/application.h"
+
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The icon lives in a static library: its resource is pulled in by name.
+    Q_INIT_RESOURCE(lexprep_icons);
+    vcl::SetUpProgram(QIcon(QStringLiteral(":/icons/lexprep.png")));
     return FixProgramMain(app);
 }

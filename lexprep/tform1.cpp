@@ -6,11 +6,11 @@
 #include "automation/oleobject.h"
 #include "vcl/alignlayout.h"
 #include "vcl/fontheight.h"
+#include "vcl/formplacement.h"
 #include "vcl/application.h"
 #include "vcl/guard.h"
 #include "win/messagebox.h"
 
-#include <QScreen>
 #include <QShowEvent>
 
 TForm1* Form1 = nullptr;
@@ -37,11 +37,7 @@ TForm1::TForm1(QWidget* parent)
 // The whole window, its frame included, is centred; the frame is known once the window is being shown.
 void TForm1::CenterOnScreen()
 {
-    if (const QScreen* s = screen()) {
-        const QRect area = s->geometry();
-        const QRect frame = frameGeometry();
-        move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
-    }
+    vcl::CentreOnScreen(this);
 }
 
 void TForm1::showEvent(QShowEvent* event)

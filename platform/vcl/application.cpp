@@ -1,11 +1,17 @@
-// The application object.
+// The application object, and the start-up the two programs share.
 #include "vcl/application.h"
 
 #include "win/messagebox.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace vcl {
 
@@ -45,6 +51,40 @@ QString TApplication::ExeName() const
 QString TApplication::ProgramFolder() const
 {
     return QFileInfo(runningProgram()).absolutePath() + QLatin1Char('/');
+}
+
+QTranslator* InstallQtTranslation()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
+QStringList InstallFormFonts(const QString& folder)
+{
+    // Free look-alikes with the Windows names and metrics; fontconfig does not scan their folder.
+    QStringList families;
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QDir(folder).filePath(QString::fromLatin1(file)));
+        if (id >= 0)
+            families << QFontDatabase::applicationFontFamilies(id);
+    }
+    families.removeDuplicates();
+    // Liberation keeps Arial's and Times New Roman's widths; fontconfig usually knows the alias already.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    return families;
+}
+
+void SetUpProgram(const QIcon& icon)
+{
+    InstallQtTranslation();
+    InstallFormFonts();
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace vcl

@@ -5,6 +5,10 @@
 #include "win/wintypes.h"
 
 #include <QString>
+#include <QStringList>
+
+class QIcon;
+class QTranslator;
 
 namespace vcl {
 
@@ -28,5 +32,15 @@ public:
 
 // The one application object.
 extern TApplication Application;
+
+// The start-up both programs share, run once before their first window: Qt's own texts in Hungarian,
+// the forms' font names served by fonts of the same metrics, and `icon` as every window's icon.
+void SetUpProgram(const QIcon& icon);
+// Installs Qt's Hungarian translation from Qt's translation folder, owned by the application; nullptr
+// when it is not there.
+QTranslator* InstallQtTranslation();
+// Adds the fonts that stand in for the forms' Windows fonts (Tahoma, MS Sans Serif) from `folder` and
+// names metric-compatible fonts for Arial and Times New Roman; returns the families added.
+QStringList InstallFormFonts(const QString& folder = QStringLiteral("/usr/share/wine/fonts"));
 
 } // namespace vcl

@@ -5,6 +5,10 @@
 
 #include "registry/treginifile.h"
 
+#include <algorithm>
+
+#include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace vcl {
@@ -18,6 +22,17 @@ const QString kWidth = QStringLiteral("Width");
 const QString kHeight = QStringLiteral("Height");
 
 } // namespace
+
+void CentreOnScreen(QWidget* form)
+{
+    const QScreen* screen = form->screen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->geometry();
+    const QRect frame = form->frameGeometry();
+    form->move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+               area.top() + std::max(0, (area.height() - frame.height()) / 2));
+}
 
 TFormPlacement::TFormPlacement(QWidget* form) : QObject(form), m_form(form) {}
 
@@ -47,6 +62,8 @@ void TFormPlacement::RestoreFormPlacement()
     if (width > 0 && height > 0) {
         m_form->resize(width, height);
         m_form->move(ini.ReadInteger(section, kLeft, m_form->x()), ini.ReadInteger(section, kTop, m_form->y()));
+    } else if (m_form->property("Position").toString() == QLatin1String("poScreenCenter")) {
+        CentreOnScreen(m_form);
     }
     const int state = ini.ReadInteger(section, kState, 0);
     if (state == 2)
@@ -80,10 +97,12 @@ void TFormPlacement::SaveFormPlacement()
     const Qt::WindowStates states = m_form->windowState();
     const int state = states.testFlag(Qt::WindowMaximized) ? 2 : states.testFlag(Qt::WindowMinimized) ? 1 : 0;
     ini.WriteInteger(section, kState, state);
-    // A maximised window keeps the rectangle it comes back to.
+    // A maximised window keeps the rectangle it comes back to. Left and Top are those of the frame, as
+    // the restore's move() takes them.
     const QRect r = state == 0 ? m_form->geometry() : m_form->normalGeometry();
-    ini.WriteInteger(section, kLeft, r.x());
-    ini.WriteInteger(section, kTop, r.y());
+    const QPoint frameOffset = m_form->geometry().topLeft() - m_form->pos();
+    ini.WriteInteger(section, kLeft, r.x() - frameOffset.x());
+    ini.WriteInteger(section, kTop, r.y() - frameOffset.y());
     ini.WriteInteger(section, kWidth, r.width());
     ini.WriteInteger(section, kHeight, r.height());
     for (const QPointer<TSpeedBar>& bar : std::as_const(m_bars)) {

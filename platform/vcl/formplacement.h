@@ -13,6 +13,10 @@ namespace vcl {
 
 class TSpeedBar;
 
+// Puts `form`, its frame included, in the middle of its screen; a form larger than the screen keeps
+// its top left corner on the screen.
+void CentreOnScreen(QWidget* form);
+
 // Layout under the root: subkey "<form class>" with "WindowState" (0 normal, 1 minimised, 2 maximised),
 // "Left", "Top", "Width", "Height"; subkey "<form class><bar name>" with the speed bar's values.
 class TFormPlacement : public QObject {
@@ -31,7 +35,8 @@ public:
     QString FormSection() const;
     QString BarSection(const TSpeedBar* bar) const;
 
-    // Gives the window its stored position and state, and the bars their stored layout.
+    // Gives the window its stored position and state, and the bars their stored layout. With no
+    // position stored, a window whose "Position" property is "poScreenCenter" is centred on the screen.
     void RestoreFormPlacement();
     // Stores the window's position and state and the bars' layout.
     void SaveFormPlacement();

@@ -1,10 +1,14 @@
 // MessageBoxA and its production presenter, a QMessageBox with Hungarian button texts.
 #include "win/messagebox.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 
-#include <map>
+#include <vector>
 
 namespace win {
 
@@ -62,6 +66,33 @@ QMessageBox::ButtonRole roleOf(int id)
     }
 }
 
+// Lays a button box out in Windows' order (Igen, Nem, Mégse; OK, Mégse) whatever the desktop's own
+// order is; everything else is the application's style.
+class WindowsButtonOrder : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::WinLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// One for the program's run, freed with the application.
+QStyle* windowsButtonOrder()
+{
+    static QPointer<QStyle> style;
+    if (style == nullptr) {
+        style = new WindowsButtonOrder;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// The program's icon as the shell's About box shows it.
+constexpr QSize AboutIconSize(48, 48);
+
 class QtBoxPresenter : public BoxPresenter {
 public:
     int present(const BoxRequest& request) override
@@ -70,17 +101,21 @@ public:
             return presentAbout(request);
         QMessageBox box(iconOf(request.flags), request.caption, displayText(request.text), QMessageBox::NoButton,
                         request.owner);
+        if (auto* buttonBox = box.findChild<QDialogButtonBox*>())
+            buttonBox->setStyle(windowsButtonOrder());
+        // The buttons as Windows counts them for the default: box.buttons() would give them by role.
         const QList<int> ids = buttonsOf(request.flags);
-        std::map<QAbstractButton*, int> answers;
+        std::vector<QPushButton*> buttons;
         for (int id : ids)
-            answers[box.addButton(buttonText(id), roleOf(id))] = id;
-        const int defaultIndex = static_cast<int>((request.flags & MB_DEFMASK) >> 8);
-        const auto& buttons = box.buttons();
-        if (defaultIndex < buttons.size())
-            box.setDefaultButton(qobject_cast<QPushButton*>(buttons.at(defaultIndex)));
+            buttons.push_back(box.addButton(buttonText(id), roleOf(id)));
+        // A default beyond the last button falls back to the first, as in Windows.
+        const auto defaultIndex = static_cast<size_t>((request.flags & MB_DEFMASK) >> 8);
+        box.setDefaultButton(buttons.at(defaultIndex < buttons.size() ? defaultIndex : 0));
         box.exec();
-        const auto it = answers.find(box.clickedButton());
-        return it == answers.end() ? dismissAnswerOf(request.flags) : it->second;
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (box.clickedButton() == buttons[i])
+                return ids.at(static_cast<qsizetype>(i));
+        return dismissAnswerOf(request.flags);
     }
 
 private:
@@ -90,7 +125,12 @@ private:
         const QString title = hash < 0 ? request.caption : request.caption.left(hash);
         const QString firstLine = hash < 0 ? QString() : request.caption.mid(hash + 1).trimmed();
         QString text = firstLine.isEmpty() ? request.text : firstLine + QLatin1Char('\n') + request.text;
-        QMessageBox::about(request.owner, title, displayText(text));
+        QMessageBox box(QMessageBox::NoIcon, title, displayText(text), QMessageBox::NoButton, request.owner);
+        const QIcon icon = request.icon.isNull() ? QApplication::windowIcon() : request.icon;
+        if (!icon.isNull())
+            box.setIconPixmap(icon.pixmap(AboutIconSize));
+        box.addButton(buttonText(IDOK), QMessageBox::AcceptRole);
+        box.exec();
         return IDOK;
     }
 };
@@ -138,7 +178,7 @@ int dismissAnswerOf(UINT flags)
 
 int MessageBoxA(QWidget* owner, const QString& text, const QString& caption, UINT flags)
 {
-    return boxPresenter().present(BoxRequest{BoxKind::Message, owner, text, caption, flags});
+    return boxPresenter().present(BoxRequest{BoxKind::Message, owner, text, caption, flags, QIcon()});
 }
 
 } // namespace win

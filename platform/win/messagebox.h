@@ -4,6 +4,7 @@
 
 #include "win/wintypes.h"
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -44,6 +45,8 @@ struct BoxRequest {
     QString text;
     QString caption;
     UINT flags = 0;
+    // The About box's icon; a null icon shows the application's.
+    QIcon icon;
 };
 
 // Shows modal boxes and gives the button pressed.

@@ -58,9 +58,9 @@ ScopedDocumentsFolder::~ScopedDocumentsFolder()
     documentsOverride = m_previous;
 }
 
-BOOL ShellAboutA(QWidget* owner, const QString& title, const QString& otherText, const QIcon& /*icon*/)
+BOOL ShellAboutA(QWidget* owner, const QString& title, const QString& otherText, const QIcon& icon)
 {
-    boxPresenter().present(BoxRequest{BoxKind::About, owner, otherText, title, MB_OK});
+    boxPresenter().present(BoxRequest{BoxKind::About, owner, otherText, title, MB_OK, icon});
     return TRUE;
 }
 

@@ -36,7 +36,8 @@ private:
 };
 
 // The About box, modal, through the box presenter (kind About): `title` is shown up to its first "#"
-// in the title bar and after it on the first line; `otherText` is the second text. Returns TRUE.
+// in the title bar and after it on the first line; `otherText` is the second text; `icon` beside them
+// (a null icon: the application's). Returns TRUE.
 BOOL ShellAboutA(QWidget* owner, const QString& title, const QString& otherText, const QIcon& icon = QIcon());
 
 // The system version word: its high bit is clear, as on the NT family.

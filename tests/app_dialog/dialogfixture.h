@@ -13,6 +13,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -58,4 +61,31 @@ protected:
     QTemporaryDir root;
     ScopedTemplateFolder templateFolder{root.filePath(QStringLiteral("sablonok"))};
     TemplateDialogScript script;
+};
+
+// Shows the window as the modal run does, lets it settle and hands it to `drive`; a window still open
+// after that is cancelled.
+class ShownRun : public TemplateDialogPresenter {
+public:
+    explicit ShownRun(std::function<void(TemplateDialogWindow&)> drive)
+        : m_drive(std::move(drive)), m_previous(setTemplateDialogPresenter(this))
+    {
+    }
+    ~ShownRun() override { setTemplateDialogPresenter(m_previous); }
+    ShownRun(const ShownRun&) = delete;
+    ShownRun& operator=(const ShownRun&) = delete;
+    int run(TemplateDialogWindow& window) override
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        m_drive(window);
+        if (window.isVisible())
+            window.reject();
+        return window.result();
+    }
+
+private:
+    std::function<void(TemplateDialogWindow&)> m_drive;
+    TemplateDialogPresenter* m_previous;
 };

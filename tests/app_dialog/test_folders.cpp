@@ -94,33 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
         FolderRow{"NoDocumentsFolderKeepsTheTemplates", 1, "", {type(2)}, "T", 1, false, "", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-namespace {
-
-// Shows the window as the modal run does, lets it settle, then hands it to `drive` and cancels it.
-class ShownRun : public TemplateDialogPresenter {
-public:
-    explicit ShownRun(std::function<void(TemplateDialogWindow&)> drive)
-        : m_drive(std::move(drive)), m_previous(setTemplateDialogPresenter(this))
-    {
-    }
-    ~ShownRun() override { setTemplateDialogPresenter(m_previous); }
-    int run(TemplateDialogWindow& window) override
-    {
-        window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(50);
-        m_drive(window);
-        window.reject();
-        return window.result();
-    }
-
-private:
-    std::function<void(TemplateDialogWindow&)> m_drive;
-    TemplateDialogPresenter* m_previous;
-};
-
-} // namespace
-
 TEST_F(TemplateDialog, AShownWindowReportsItsFirstFolderOnceAndMovesOnTypeChanges)
 {
     ShownRun shown([this](TemplateDialogWindow& w) {

@@ -5,9 +5,15 @@
 #include "win/messageboxscript.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+#include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +121,86 @@ TEST(QtMessageBox, EscapeGivesCancelOrDismissAnswer)
     app();
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_EQ(win::MessageBoxA(nullptr, QStringLiteral("x"), QStringLiteral("y"), win::MB_OKCANCEL), win::IDCANCEL);
+}
+
+// What the production box showed: its buttons from left to right and its default button.
+struct ShownButtons {
+    QStringList order;
+    QString defaultButton;
+};
+
+// Shows a box of `flags`, notes its buttons and answers it with the Return key, as a user confirming
+// the highlighted button does.
+int presentAndPressReturn(win::UINT flags, ShownButtons& shown)
+{
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QList<QAbstractButton*> buttons = box->buttons();
+        std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+        });
+        for (QAbstractButton* b : buttons)
+            shown.order << b->text();
+        if (box->defaultButton() != nullptr)
+            shown.defaultButton = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    return win::MessageBoxA(nullptr, QStringLiteral("Kérdés ?"), QStringLiteral("Lexaro"), flags);
+}
+
+// A desktop whose dialogs put the buttons in another order than Windows does.
+class DesktopButtonLayout : public QProxyStyle {
+public:
+    explicit DesktopButtonLayout(int layout) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_layout(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    {
+        return hint == SH_DialogButtonLayout ? m_layout : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    int m_layout;
+};
+
+struct ButtonRow {
+    win::UINT flags;
+    QStringList order;
+    const char* defaultButton;
+    int answer;
+};
+
+// The buttons stand in Windows' order and the default is the one the flags count in that order, on
+// this platform and on desktops that order dialog buttons otherwise; Return presses the default.
+TEST(QtMessageBox, ButtonOrderAndDefaultByFlags)
+{
+    app();
+    const QStringList yesNoCancel{"Igen", "Nem", "Mégse"};
+    const QStringList yesNo{"Igen", "Nem"};
+    const QStringList okCancel{"OK", "Mégse"};
+    const ButtonRow rows[] = {
+        {0x23, yesNoCancel, "Igen", win::IDYES},          // the close question
+        {0x123, yesNoCancel, "Nem", win::IDNO},
+        {0x223, yesNoCancel, "Mégse", win::IDCANCEL},
+        {0x34, yesNo, "Igen", win::IDYES},                // the start-up warnings
+        {0x134, yesNo, "Nem", win::IDNO},
+        {0x01, okCancel, "OK", win::IDOK},
+        {0x131, okCancel, "Mégse", win::IDCANCEL},
+        {0x10, {"OK"}, "OK", win::IDOK},
+        {0x210, {"OK"}, "OK", win::IDOK},                 // a default beyond the buttons: the first
+        {0x324, yesNo, "Igen", win::IDYES},
+    };
+    for (int layout : {-1, int(QDialogButtonBox::MacLayout), int(QDialogButtonBox::KdeLayout), int(QDialogButtonBox::GnomeLayout)}) {
+        if (layout >= 0)
+            QApplication::setStyle(new DesktopButtonLayout(layout));
+        for (const ButtonRow& row : rows) {
+            SCOPED_TRACE(testing::Message() << "layout " << layout << ", flags 0x" << std::hex << row.flags);
+            ShownButtons shown;
+            EXPECT_EQ(presentAndPressReturn(row.flags, shown), row.answer);
+            EXPECT_EQ(shown.order, row.order);
+            EXPECT_EQ(shown.defaultButton, QString::fromUtf8(row.defaultButton));
+        }
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 } // namespace

@@ -4,9 +4,16 @@
 #include "win/screen.h"
 #include "win/shell.h"
 
+#include "testapp.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +75,15 @@ TEST(DocumentsFolder, OverrideAndTooLongPath)
     EXPECT_EQ(win::documentsFolder(), QStringLiteral("/tmp/docs"));
 }
 
+// A small icon of one colour, to be told apart from any other.
+QIcon plainIcon(QColor colour)
+{
+    testApplication();
+    QPixmap pixmap(32, 32);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
 TEST(ShellAbout, GoesThroughTheBoxScript)
 {
     win::MessageBoxScript boxes;
@@ -78,7 +94,47 @@ TEST(ShellAbout, GoesThroughTheBoxScript)
     EXPECT_EQ(boxes.boxes()[0].caption, QStringLiteral("Tervora 1.4# "));
     EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Lexaro szerződéskészítő"));
     EXPECT_TRUE(boxes.problems().isEmpty());
+    const QIcon icon = plainIcon(Qt::blue);
+    boxes.answer(win::IDOK);
+    win::ShellAboutA(nullptr, QStringLiteral("Tervora 1.4"), QString(), icon);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].icon.cacheKey(), icon.cacheKey()) << "the program's icon reaches the box";
     EXPECT_EQ(win::GetVersion() & 0x80000000u, 0u);
+}
+
+// The production About box: title before "#", first line after it, the credit, and the program's icon
+// (the one passed, else the application's).
+TEST(ShellAbout, ShowsTitleLinesAndTheProgramsIcon)
+{
+    testApplication();
+    struct Row {
+        QIcon passed;
+        QIcon application;
+        QColor shown;
+    };
+    for (const Row& row : {Row{plainIcon(Qt::darkBlue), plainIcon(Qt::red), Qt::darkBlue},
+                           Row{QIcon(), plainIcon(Qt::darkGreen), Qt::darkGreen}}) {
+        QApplication::setWindowIcon(row.application);
+        QString title;
+        QString text;
+        QImage icon;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->iconPixmap().toImage();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QWidget owner;
+        EXPECT_TRUE(win::ShellAboutA(&owner, QStringLiteral("Tervora 1.4# "), QStringLiteral("Szerződések összeállítása"),
+                                     row.passed));
+        EXPECT_EQ(title, QStringLiteral("Tervora 1.4"));
+        EXPECT_EQ(text, QStringLiteral("Szerződések összeállítása"));
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.pixelColor(icon.width() / 2, icon.height() / 2), row.shown);
+    }
+    QApplication::setWindowIcon(QIcon());
 }
 
 TEST(Screen, OverrideForItsScope)

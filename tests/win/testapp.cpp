@@ -8,6 +8,7 @@ QApplication& testApplication()
     static int argc = 1;
     static char name[] = "lexaro-test";
     static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
+    // Never destroyed: Qt's own statics (the input devices of key events among them) may go first at exit.
+    static auto* instance = new QApplication(argc, argv);
+    return *instance;
 }
