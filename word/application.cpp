@@ -193,6 +193,7 @@ void Application::defineMembers()
 
 void registerAutomationClasses()
 {
+    registerDocumentServer();
     automation::RegisterOleClass(QStringLiteral("word.application"), [] { return Application::create(false); });
     // A document object keeps its application alive; dropping it ends that application.
     automation::RegisterOleClass(QStringLiteral("word.document.8"), [] {
