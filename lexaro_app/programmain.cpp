@@ -51,6 +51,7 @@ int ProgramMain(QApplication& app, const std::function<void()>& messageLoop)
 {
     ResetGlobals();
     word::registerAutomationClasses();
+    word::registerDocumentClasses();
     word::StandardDialogs::installAsWordDialogs();
     browser::SetBrowserPrintHandler([](browser::TWebBrowser& shown, int option) {
         if (const auto* view = qobject_cast<word::DocumentView*>(shown.View()))

@@ -51,6 +51,11 @@ private:
 // Registers the ProgIDs "word.application" and "word.document.8" and the in-place document server;
 // programs call it at start.
 void registerAutomationClasses();
+// Creates the registry keys of the document classes and of ".doc" and ".dot" that are missing, as an
+// installation of the word processor has them, with no "BrowserFlags" value; keys already there are
+// left as they are. A registry that cannot be read or written is left alone too: the programs report
+// it where they use it. Programs call it at start.
+void registerDocumentClasses();
 // Registers the word processor with the browser as the in-place server of its document and template
 // classes (word/documentclasses.h), and those classes as the ones of ".doc" and ".dot" files.
 void registerDocumentServer();
