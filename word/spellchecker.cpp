@@ -57,7 +57,9 @@ WordBreaker::WordBreaker(QString wordCharacters) : m_wordCharacters(std::move(wo
 
 bool WordBreaker::isWordCharacter(QChar c) const
 {
-    return c.isLetterOrNumber() || c.isMark() || m_wordCharacters.contains(c);
+    // Letters and the dictionary's own characters; a digit counts through that list (hu_HU names
+    // 0 to 9), so a superscript or a fraction sign stands apart: "m²" is checked as "m".
+    return c.isLetter() || c.isMark() || m_wordCharacters.contains(c);
 }
 
 std::optional<std::pair<int, int>> WordBreaker::nextWord(const QString& text, int from) const

@@ -50,6 +50,8 @@ TEST(SpellingWords, SplitByTheDictionarysWordCharacters)
          {QStringLiteral("3.000.000"), QStringLiteral("-Ft"), QStringLiteral("szerint")}},
         {QStringLiteral("szerződés alapján"), 3, {QStringLiteral("alapján")}},
         {QStringLiteral("A12b ok\t3M"), 0, {QStringLiteral("A12b"), QStringLiteral("ok"), QStringLiteral("3M")}},
+        {QStringLiteral("65 m² alapterületű, ½ arányban"), 0,
+         {QStringLiteral("65"), QStringLiteral("m"), QStringLiteral("alapterületű"), QStringLiteral("arányban")}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text.toStdString());
@@ -111,7 +113,8 @@ TEST_F(DialogTest, CheckStopsAtWholeWordsAndCsereKeepsNumbersWithTheirSuffixes)
 {
     struct Row { QString text; QStringList flagged; QString corrected; };
     const QString clean = QStringLiteral(
-        "A vételár 25%-át a Vevő 2024-ben, az 1.2. pont szerint, e-mailben fizeti meg a Kft.-nek.");
+        "A 65 m² alapterületű lakás vételárának 25%-át a Vevő 2024-ben, az 1.2. pont szerint, e-mailben fizeti "
+        "meg a Kft.-nek.");
     const Row rows[] = {
         {clean, {}, clean},
         {QStringLiteral("A birtokba adás 2024-bne történik."), {QStringLiteral("2024-bne")},
