@@ -51,10 +51,11 @@ int ProgramMain(QApplication& app, const std::function<void()>& messageLoop)
 {
     ResetGlobals();
     word::registerAutomationClasses();
+    word::registerDocumentClasses();
     word::StandardDialogs::installAsWordDialogs();
     browser::SetBrowserPrintHandler([](browser::TWebBrowser& shown, int option) {
-        if (shown.View() != nullptr)
-            word::printDocument(shown.View()->model(), option != browser::OLECMDEXECOPT_DONTPROMPTUSER, &shown);
+        if (const auto* view = qobject_cast<word::DocumentView*>(shown.View()))
+            word::printDocument(view->model(), option != browser::OLECMDEXECOPT_DONTPROMPTUSER, &shown);
     });
     if (!ScreenLargeEnough()) {
         win::MessageBoxA(nullptr, ScreenTooSmallText, QStringLiteral("Lexaro Hiba"), win::MB_OK | win::MB_ICONSTOP);

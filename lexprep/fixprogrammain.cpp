@@ -9,8 +9,10 @@
 
 int FixProgramMain(QApplication& app, const std::function<void()>& messageLoop)
 {
-    // The word processor's classes take the place of an installed Word's; the Word test creates one.
+    // The word processor's classes take the place of an installed Word's: the Word test creates one, and
+    // the class keys it writes to are there as an installation leaves them.
     word::registerAutomationClasses();
+    word::registerDocumentClasses();
     Form1 = new TForm1;
     Form1->show();
     if (messageLoop)

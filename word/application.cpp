@@ -108,11 +108,12 @@ void Application::quit()
 
 void Application::showDialog(int number)
 {
-    DocumentModel& model = active()->model();
+    const ContextPtr context = active();
+    DocumentModel& model = context->model();
     WordDialogs& dialogs = WordDialogs::current();
     switch (number) {
-    case 112: dialogs.showFind(model); return;
-    case 117: dialogs.showReplace(model); return;
+    case 112: dialogs.showFind(model, context->find); return;
+    case 117: dialogs.showReplace(model, context->find); return;
     case 896: dialogs.showGoTo(model); return;
     default: throw automation::AutomationError(QStringLiteral("A(z) %1 számú párbeszédpanel nem érhető el").arg(number));
     }
@@ -192,6 +193,7 @@ void Application::defineMembers()
 
 void registerAutomationClasses()
 {
+    registerDocumentServer();
     automation::RegisterOleClass(QStringLiteral("word.application"), [] { return Application::create(false); });
     // A document object keeps its application alive; dropping it ends that application.
     automation::RegisterOleClass(QStringLiteral("word.document.8"), [] {

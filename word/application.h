@@ -10,8 +10,9 @@
 
 namespace word {
 
-// A host that shows a file in place opens it with openDocument, takes the model with documentModelOf
-// and shows it in a DocumentView (word/documentview.h); the document object is what it hands out.
+// The in-place server (registerDocumentServer) opens a hosted file with openDocument, takes the model
+// with documentModelOf and shows it in a DocumentView (word/documentview.h); the document object is
+// what the browser hands out.
 class Application : public automation::DispatchObject {
 public:
     // A new application, listed in the window table under "OpusApp" (hidden unless `visible`).
@@ -47,8 +48,17 @@ private:
     win::HWND m_window = 0;
 };
 
-// Registers the ProgIDs "word.application" and "word.document.8"; programs call it at start.
+// Registers the ProgIDs "word.application" and "word.document.8" and the in-place document server;
+// programs call it at start.
 void registerAutomationClasses();
+// Creates the registry keys of the document classes and of ".doc" and ".dot" that are missing, as an
+// installation of the word processor has them, with no "BrowserFlags" value; keys already there are
+// left as they are. A registry that cannot be read or written is left alone too: the programs report
+// it where they use it. Programs call it at start.
+void registerDocumentClasses();
+// Registers the word processor with the browser as the in-place server of its document and template
+// classes (word/documentclasses.h), and those classes as the ones of ".doc" and ".dot" files.
+void registerDocumentServer();
 
 // The model behind a document object of this word processor (null for any other object).
 std::shared_ptr<DocumentModel> documentModelOf(const automation::DispatchPtr& document);

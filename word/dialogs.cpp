@@ -7,8 +7,8 @@ namespace {
 
 class NoDialogs : public WordDialogs {
 public:
-    void showFind(DocumentModel&) override {}
-    void showReplace(DocumentModel&) override {}
+    void showFind(DocumentModel&, FindSettings&) override {}
+    void showReplace(DocumentModel&, FindSettings&) override {}
     void showGoTo(DocumentModel&) override {}
     void checkGrammar(DocumentModel&) override {}
 };

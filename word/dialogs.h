@@ -7,14 +7,15 @@
 namespace word {
 
 class DocumentModel;
+struct FindSettings;
 
 class WordDialogs {
 public:
     virtual ~WordDialogs() = default;
-    // The find dialog (dialog 112) over `document`.
-    virtual void showFind(DocumentModel& document) = 0;
+    // The find dialog (dialog 112) over `document`, with the find settings of its selection.
+    virtual void showFind(DocumentModel& document, FindSettings& find) = 0;
     // The replace dialog (dialog 117).
-    virtual void showReplace(DocumentModel& document) = 0;
+    virtual void showReplace(DocumentModel& document, FindSettings& find) = 0;
     // The go-to dialog (dialog 896).
     virtual void showGoTo(DocumentModel& document) = 0;
     // The spelling and grammar check of the whole document.

@@ -20,6 +20,9 @@ struct FindSettings {
     QString replacement;
     bool forward = true;
     int wrap = 0; // 0 = stop at the end, 1 = go on from the other end, 2 = ask (taken as stop)
+    bool matchCase = false;      // shared with the find and replace dialogs' check boxes
+    bool matchWholeWord = false;
+    FindOptions options() const { return {matchCase, matchWholeWord}; }
 };
 
 struct DocumentContext {

@@ -53,6 +53,13 @@ struct SubdocumentRange {
     bool operator==(const SubdocumentRange&) const = default;
 };
 
+// How find compares (Word's MatchCase and MatchWholeWord): letters in their case only; a text of letters
+// and digits only where it stands as a word of its own.
+struct FindOptions {
+    bool matchCase = false;
+    bool wholeWord = false;
+};
+
 // Document settings that the file layer reads and writes (the settings part of a package).
 struct DocumentSettings {
     QString attachedTemplate;        // full path of the attached template; empty = none
@@ -159,9 +166,9 @@ public:
 
     // --- Find and replace over [start, end) with Word's find codes (^p, ^t, ^b, ^l, ^^) ---
     // Positions of the matches, as [start, end) pairs in document order.
-    QList<std::pair<int, int>> findAll(const QString& what, int start, int end) const;
+    QList<std::pair<int, int>> findAll(const QString& what, int start, int end, FindOptions options = {}) const;
     // Replaces every match inside [start, end) in one undoable step; gives the number replaced.
-    int replaceAll(const QString& what, const QString& with, int start, int end);
+    int replaceAll(const QString& what, const QString& with, int start, int end, FindOptions options = {});
 
     // --- Undo ---
     void undo();

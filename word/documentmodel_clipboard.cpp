@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 namespace word {
 
 namespace {
@@ -64,6 +66,12 @@ QString findPattern(const QString& what, bool replacement)
             out += QLatin1Char('^') + what[i];
     }
     return out;
+}
+
+// A character of a word, for find's whole-word comparison.
+bool isFindWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark();
 }
 
 } // namespace
@@ -158,7 +166,7 @@ void DocumentModel::paste()
     insertMimeData(clipboard()->mimeData());
 }
 
-QList<std::pair<int, int>> DocumentModel::findAll(const QString& what, int start, int end) const
+QList<std::pair<int, int>> DocumentModel::findAll(const QString& what, int start, int end, FindOptions options) const
 {
     const QString pattern = findPattern(what, false);
     if (pattern.isEmpty())
@@ -173,16 +181,26 @@ QList<std::pair<int, int>> DocumentModel::findAll(const QString& what, int start
         for (int p = s; p < e; ++p)
             text += d->doc->characterAt(p);
     }
+    const Qt::CaseSensitivity cs = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // As in Word, whole words count only for a text that is one word; for any other (a find code, a
+    // blank, punctuation) the option is left out.
+    const bool wholeWord = options.wholeWord && std::all_of(pattern.begin(), pattern.end(), isFindWordCharacter);
     QList<std::pair<int, int>> matches;
-    for (qsizetype at = text.indexOf(pattern, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(pattern, at + pattern.size(), Qt::CaseInsensitive))
-        matches.push_back({s + static_cast<int>(at), s + static_cast<int>(at + pattern.size())});
+    for (qsizetype at = text.indexOf(pattern, 0, cs); at >= 0; at = text.indexOf(pattern, at + 1, cs)) {
+        const int ms = s + static_cast<int>(at);
+        const int me = s + static_cast<int>(at + pattern.size());
+        if (wholeWord && ((ms > 0 && isFindWordCharacter(d->doc->characterAt(ms - 1)))
+                          || (me < length() && isFindWordCharacter(d->doc->characterAt(me)))))
+            continue;
+        matches.push_back({ms, me});
+        at += pattern.size() - 1;
+    }
     return matches;
 }
 
-int DocumentModel::replaceAll(const QString& what, const QString& with, int start, int end)
+int DocumentModel::replaceAll(const QString& what, const QString& with, int start, int end, FindOptions options)
 {
-    const QList<std::pair<int, int>> matches = findAll(what, start, end);
+    const QList<std::pair<int, int>> matches = findAll(what, start, end, options);
     if (matches.isEmpty())
         return 0;
     const QString replacement = findPattern(with, true);

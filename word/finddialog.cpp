@@ -2,8 +2,9 @@
 #include "word/finddialog.h"
 
 #include "automation/variant.h"
-#include "word/documentmodel.h"
+#include "word/documentcontext.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,8 @@ const QString NoFindText = QStringLiteral("Adja meg a keresett szöveget.");
 
 } // namespace
 
-FindDialog::FindDialog(DocumentModel& document, QWidget* parent) : QDialog(parent), m_document(document)
+FindDialog::FindDialog(DocumentModel& document, FindSettings& find, QWidget* parent)
+    : QDialog(parent), m_document(document), m_find(find)
 {
     setWindowTitle(QStringLiteral("Keresés"));
     setObjectName(QStringLiteral("findDialog"));
@@ -28,6 +30,8 @@ FindDialog::FindDialog(DocumentModel& document, QWidget* parent) : QDialog(paren
     auto* left = new QVBoxLayout;
     m_fields = new QGridLayout;
     left->addLayout(m_fields);
+    m_options = new QVBoxLayout;
+    left->addLayout(m_options);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setMinimumWidth(300);
@@ -38,17 +42,21 @@ FindDialog::FindDialog(DocumentModel& document, QWidget* parent) : QDialog(paren
     columns->addLayout(m_buttons);
 
     m_findWhat = addField(QStringLiteral("&Keresett szöveg:"), QStringLiteral("findWhat"));
+    addOption(QStringLiteral("Kis- és nagybetű megkülönböztetése"), QStringLiteral("matchCase"), m_find.matchCase);
+    addOption(QStringLiteral("Csak teljes szavak"), QStringLiteral("wholeWords"), m_find.matchWholeWord);
     QPushButton* next = addButton(QStringLiteral("&Következő"), QStringLiteral("findNext"));
     next->setDefault(true);
     connect(next, &QPushButton::clicked, this, &FindDialog::findNext);
     m_close = addButton(QStringLiteral("Bezárás"), QStringLiteral("close"));
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     m_buttons->addStretch(1);
+    orderTabs();
 }
 
-std::optional<std::pair<int, int>> FindDialog::nextMatch(const DocumentModel& document, const QString& what, int from)
+std::optional<std::pair<int, int>> FindDialog::nextMatch(const DocumentModel& document, const QString& what, int from,
+                                                         FindOptions options)
 {
-    const QList<std::pair<int, int>> matches = document.findAll(what, 0, document.length());
+    const QList<std::pair<int, int>> matches = document.findAll(what, 0, document.length(), options);
     for (const auto& m : matches) {
         if (m.first >= from)
             return m;
@@ -66,6 +74,7 @@ QPushButton* FindDialog::addButton(const QString& caption, const QString& name)
     // Bezárás stays the last button.
     const int at = m_close != nullptr ? m_buttons->indexOf(m_close) : m_buttons->count();
     m_buttons->insertWidget(at, button);
+    orderTabs();
     return button;
 }
 
@@ -78,7 +87,40 @@ QLineEdit* FindDialog::addField(const QString& label, const QString& name)
     caption->setBuddy(edit);
     m_fields->addWidget(caption, row, 0);
     m_fields->addWidget(edit, row, 1);
+    orderTabs();
     return edit;
+}
+
+QCheckBox* FindDialog::addOption(const QString& caption, const QString& name, bool& setting)
+{
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    box->setChecked(setting);
+    connect(box, &QCheckBox::toggled, this, [&setting](bool on) { setting = on; });
+    m_options->addWidget(box);
+    return box;
+}
+
+void FindDialog::orderTabs()
+{
+    QList<QWidget*> chain;
+    for (int row = 0; row < m_fields->rowCount(); ++row) {
+        if (QLayoutItem* item = m_fields->itemAtPosition(row, 1); item && item->widget())
+            chain << item->widget();
+    }
+    for (QVBoxLayout* column : {m_options, m_buttons}) {
+        for (int i = 0; i < column->count(); ++i) {
+            if (QWidget* w = column->itemAt(i)->widget())
+                chain << w;
+        }
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+FindOptions FindDialog::options() const
+{
+    return m_find.options();
 }
 
 void FindDialog::setStatus(const QString& text)
@@ -97,7 +139,7 @@ bool FindDialog::haveFindText()
 bool FindDialog::selectNextFrom(int from)
 {
     try {
-        const std::optional<std::pair<int, int>> match = nextMatch(m_document, m_findWhat->text(), from);
+        const std::optional<std::pair<int, int>> match = nextMatch(m_document, m_findWhat->text(), from, options());
         if (!match) {
             setStatus(NotFound);
             return false;

@@ -9,7 +9,8 @@
 
 namespace word {
 
-ReplaceDialog::ReplaceDialog(DocumentModel& document, QWidget* parent) : FindDialog(document, parent)
+ReplaceDialog::ReplaceDialog(DocumentModel& document, FindSettings& find, QWidget* parent)
+    : FindDialog(document, find, parent)
 {
     setWindowTitle(QStringLiteral("Csere"));
     setObjectName(QStringLiteral("replaceDialog"));
@@ -27,11 +28,11 @@ void ReplaceDialog::replaceOne()
     const int s = m_document.selectionStart();
     const int e = m_document.selectionEnd();
     try {
-        const QList<std::pair<int, int>> here = m_document.findAll(m_findWhat->text(), s, e);
+        const QList<std::pair<int, int>> here = m_document.findAll(m_findWhat->text(), s, e, options());
         int from = e;
         if (s != e && here.size() == 1 && here.first() == std::pair(s, e)) {
             const int before = m_document.length();
-            m_document.replaceAll(m_findWhat->text(), m_replaceWith->text(), s, e);
+            m_document.replaceAll(m_findWhat->text(), m_replaceWith->text(), s, e, options());
             from = e + m_document.length() - before;
             m_document.setSelection(from, from);
         }
@@ -46,7 +47,7 @@ void ReplaceDialog::replaceEvery()
     if (!haveFindText())
         return;
     try {
-        const int count = m_document.replaceAll(m_findWhat->text(), m_replaceWith->text(), 0, m_document.length());
+        const int count = m_document.replaceAll(m_findWhat->text(), m_replaceWith->text(), 0, m_document.length(), options());
         setStatus(count == 0 ? QStringLiteral("A keresett szöveg nem található.")
                              : QStringLiteral("%1 helyen történt csere.").arg(count));
     } catch (const automation::AutomationError& error) {

@@ -9,7 +9,7 @@ namespace word {
 class ReplaceDialog : public FindDialog {
     Q_OBJECT
 public:
-    explicit ReplaceDialog(DocumentModel& document, QWidget* parent = nullptr);
+    ReplaceDialog(DocumentModel& document, FindSettings& find, QWidget* parent = nullptr);
 
     // "Csere": replaces the selection when it is a match, then selects the next match.
     void replaceOne();

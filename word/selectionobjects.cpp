@@ -134,6 +134,12 @@ automation::DispatchPtr makeFind(const ContextPtr& context)
         QStringLiteral("Forward"), [context, settings](const Arguments&) { return wordBool(settings->forward); },
         [context, settings](const Arguments&, const Variant& v) { settings->forward = v.toBool(); });
     t->defineProperty(
+        QStringLiteral("MatchCase"), [context, settings](const Arguments&) { return wordBool(settings->matchCase); },
+        [context, settings](const Arguments&, const Variant& v) { settings->matchCase = v.toBool(); });
+    t->defineProperty(
+        QStringLiteral("MatchWholeWord"), [context, settings](const Arguments&) { return wordBool(settings->matchWholeWord); },
+        [context, settings](const Arguments&, const Variant& v) { settings->matchWholeWord = v.toBool(); });
+    t->defineProperty(
         QStringLiteral("Wrap"), [context, settings](const Arguments&) { return Variant(settings->wrap); },
         [context, settings](const Arguments&, const Variant& v) {
             const int wrap = v.toInt();
@@ -148,7 +154,8 @@ automation::DispatchPtr makeFind(const ContextPtr& context)
             [context, settings](const Arguments&, const Variant& v) { settings->replacement = v.toString(); });
         return Variant(automation::DispatchPtr(r));
     });
-    // Execute(FindText, ..., Forward = 7th, Wrap = 8th, ..., ReplaceWith = 10th, Replace = 11th).
+    // Execute(FindText, MatchCase, MatchWholeWord, ..., Forward = 7th, Wrap = 8th, ..., ReplaceWith = 10th,
+    // Replace = 11th); an argument given counts for this call only.
     t->defineMethod(QStringLiteral("Execute"), [context, settings](const Arguments& a) {
         DocumentModel& model = context->model();
         const QString what = a.has(0, QStringLiteral("FindText")) ? a.value(0, QStringLiteral("FindText")).toString() : settings->text;
@@ -157,6 +164,11 @@ automation::DispatchPtr makeFind(const ContextPtr& context)
         const bool forward = a.has(6, QStringLiteral("Forward")) ? a.value(6, QStringLiteral("Forward")).toBool() : settings->forward;
         const int wrap = a.has(7, QStringLiteral("Wrap")) ? a.value(7, QStringLiteral("Wrap")).toInt() : settings->wrap;
         const int replace = a.value(10, QStringLiteral("Replace")).toInt();
+        FindOptions options = settings->options();
+        if (a.has(1, QStringLiteral("MatchCase")))
+            options.matchCase = a.value(1, QStringLiteral("MatchCase")).toBool();
+        if (a.has(2, QStringLiteral("MatchWholeWord")))
+            options.wholeWord = a.value(2, QStringLiteral("MatchWholeWord")).toBool();
         const int s = model.selectionStart();
         const int e = model.selectionEnd();
         if (replace == 2) {
@@ -164,12 +176,12 @@ automation::DispatchPtr makeFind(const ContextPtr& context)
             // whole document when the search wraps.
             const int from = s != e ? s : (wrap == 1 ? 0 : s);
             const int to = s != e ? e : model.length();
-            return wordBool(model.replaceAll(what, with, from, to) > 0);
+            return wordBool(model.replaceAll(what, with, from, to, options) > 0);
         }
-        QList<std::pair<int, int>> matches = forward ? model.findAll(what, replace == 1 ? s : e, model.length())
-                                                     : model.findAll(what, 0, s);
+        QList<std::pair<int, int>> matches = forward ? model.findAll(what, replace == 1 ? s : e, model.length(), options)
+                                                     : model.findAll(what, 0, s, options);
         if (matches.isEmpty() && wrap == 1)
-            matches = model.findAll(what, 0, model.length());
+            matches = model.findAll(what, 0, model.length(), options);
         if (matches.isEmpty())
             return wordBool(false);
         const auto [ms, me] = forward ? matches.first() : matches.last();

@@ -88,8 +88,10 @@ const QString& SpellingDialog::documentText()
 
 void SpellingDialog::advance(int from)
 {
-    const auto known = [this](const QString& word) { return m_ignored.contains(word) || m_checker.isCorrect(word); };
-    const std::optional<std::pair<int, int>> next = nextUnknownWord(documentText(), from, known);
+    const auto known = [this](const QString& word) {
+        return m_ignored.contains(SpellChecker::stemOf(word)) || m_checker.isCorrect(word);
+    };
+    const std::optional<std::pair<int, int>> next = nextUnknownWord(m_checker.words(), documentText(), from, known);
     m_suggestions->clear();
     if (!next) {
         m_word = {from, from};
@@ -120,7 +122,7 @@ void SpellingDialog::ignoreOnce()
 
 void SpellingDialog::ignoreAll()
 {
-    m_ignored.insert(m_document.text(m_word.first, m_word.second));
+    m_ignored.insert(SpellChecker::stemOf(m_document.text(m_word.first, m_word.second)));
     advance(m_word.second);
 }
 

@@ -3,6 +3,8 @@
 // suggestions; the word may be skipped once, skipped everywhere, or replaced.
 #pragma once
 
+#include "word/spellchecker.h"
+
 #include <QDialog>
 #include <QSet>
 
@@ -17,7 +19,6 @@ class QPushButton;
 namespace word {
 
 class DocumentModel;
-class SpellChecker;
 
 class SpellingDialog : public QDialog {
     Q_OBJECT
@@ -25,10 +26,10 @@ public:
     // Opens on the first unknown word of `document` (or says that there is none).
     SpellingDialog(DocumentModel& document, SpellChecker& checker, QWidget* parent = nullptr);
 
-    // The next word from `from` on that `isKnown` does not accept, as its range [start, end): a word is a
-    // run of letters, with single hyphens or apostrophes inside it; runs holding digits are no words.
+    // The next word of `words` from `from` on that `isKnown` does not accept, as its range [start, end).
     template <typename IsKnown>
-    static std::optional<std::pair<int, int>> nextUnknownWord(const QString& text, int from, IsKnown isKnown);
+    static std::optional<std::pair<int, int>> nextUnknownWord(const WordBreaker& words, const QString& text, int from,
+                                                              IsKnown isKnown);
 
     // "Kihagyás": leaves the word and goes on.
     void ignoreOnce();
@@ -56,40 +57,13 @@ private:
     QPushButton* m_close = nullptr;
 };
 
-// A character that continues a word when it stands between two letters.
-inline bool isWordJoiner(QChar c)
-{
-    return c == QLatin1Char('-') || c == QLatin1Char('\'') || c == QChar(0x2019);
-}
-
 template <typename IsKnown>
-std::optional<std::pair<int, int>> SpellingDialog::nextUnknownWord(const QString& text, int from, IsKnown isKnown)
+std::optional<std::pair<int, int>> SpellingDialog::nextUnknownWord(const WordBreaker& words, const QString& text, int from,
+                                                                   IsKnown isKnown)
 {
-    const int n = static_cast<int>(text.size());
-    int i = std::max(0, from);
-    // A start inside a word goes on after that word.
-    while (i > 0 && i < n && text[i - 1].isLetterOrNumber() && text[i].isLetterOrNumber())
-        ++i;
-    while (i < n) {
-        if (!text[i].isLetterOrNumber()) {
-            ++i;
-            continue;
-        }
-        int end = i;
-        bool digits = false;
-        while (end < n) {
-            if (text[end].isLetterOrNumber()) {
-                digits = digits || !text[end].isLetter();
-                ++end;
-            } else if (isWordJoiner(text[end]) && end + 1 < n && text[end + 1].isLetter() && text[end - 1].isLetter()) {
-                ++end;
-            } else {
-                break;
-            }
-        }
-        if (!digits && !isKnown(text.mid(i, end - i)))
-            return std::pair(i, end);
-        i = end;
+    for (auto w = words.nextWord(text, from); w; w = words.nextWord(text, w->second)) {
+        if (!isKnown(text.mid(w->first, w->second - w->first)))
+            return w;
     }
     return std::nullopt;
 }

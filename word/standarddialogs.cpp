@@ -12,15 +12,15 @@
 
 namespace word {
 
-void StandardDialogs::showFind(DocumentModel& document)
+void StandardDialogs::showFind(DocumentModel& document, FindSettings& find)
 {
-    FindDialog dialog(document, QApplication::activeWindow());
+    FindDialog dialog(document, find, QApplication::activeWindow());
     runModal(dialog);
 }
 
-void StandardDialogs::showReplace(DocumentModel& document)
+void StandardDialogs::showReplace(DocumentModel& document, FindSettings& find)
 {
-    ReplaceDialog dialog(document, QApplication::activeWindow());
+    ReplaceDialog dialog(document, find, QApplication::activeWindow());
     runModal(dialog);
 }
 

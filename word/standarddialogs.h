@@ -8,8 +8,8 @@ namespace word {
 
 class StandardDialogs : public WordDialogs {
 public:
-    void showFind(DocumentModel& document) override;
-    void showReplace(DocumentModel& document) override;
+    void showFind(DocumentModel& document, FindSettings& find) override;
+    void showReplace(DocumentModel& document, FindSettings& find) override;
     void showGoTo(DocumentModel& document) override;
     // Throws automation::AutomationError when the Hungarian dictionary cannot be read.
     void checkGrammar(DocumentModel& document) override;

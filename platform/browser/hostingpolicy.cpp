@@ -1,6 +1,8 @@
 // The registry rule of in-place hosting.
 #include "browser/hostingpolicy.h"
 
+#include "browser/inplaceserver.h"
+
 #include "registry/registryaccess.h"
 #include "registry/regvalue.h"
 
@@ -30,18 +32,12 @@ QString DocumentClassOf(const QString& path)
     const auto registered = registry::access::value(ClassesRoot + ext, QString());
     if (registered && registered->type == registry::REG_SZ && !registered->text.isEmpty())
         return registered->text;
-    if (ext == QLatin1String(".doc"))
-        return QStringLiteral("Word.Document.8");
-    if (ext == QLatin1String(".dot"))
-        return QStringLiteral("Word.Template.8");
-    return QString();
+    return DefaultClassOf(ext);
 }
 
 bool HostsInPlace(const QString& documentClass)
 {
-    const bool wordClass = documentClass.startsWith(QLatin1String("Word.Document."), Qt::CaseInsensitive)
-        || documentClass.startsWith(QLatin1String("Word.Template."), Qt::CaseInsensitive);
-    if (!wordClass)
+    if (documentClass.isEmpty() || !InPlaceServerOf(documentClass))
         return false;
     const auto flags = registry::access::value(ClassesRoot + documentClass, QStringLiteral("BrowserFlags"));
     return !flags || flags->number() == 0u;

@@ -1,5 +1,5 @@
-// Which files the browser shows in place: a file's class from the registry, and whether that class is
-// one of the word processor's whose registry state lets a browser host it.
+// Which files the browser shows in place: a file's class from the registry, and whether that class has
+// an in-place server whose registry state lets a browser host it.
 #pragma once
 
 #include <QString>
@@ -7,11 +7,11 @@
 namespace browser {
 
 // The class of a file by its extension: the default value of HKEY_CLASSES_ROOT\<ext> when it is set,
-// else "Word.Document.8" for ".doc" and "Word.Template.8" for ".dot"; empty for any other file.
+// else the class a server registered for the extension (RegisterDefaultClass); empty for any other file.
 QString DocumentClassOf(const QString& path);
 
-// Whether the word processor's document or template class `documentClass` opens in place: a
-// "Word.Document.*" or "Word.Template.*" class whose key has no "BrowserFlags" value, or one of 0.
+// Whether `documentClass` opens in place: an in-place server is registered for it and its key has no
+// "BrowserFlags" value, or one of 0.
 bool HostsInPlace(const QString& documentClass);
 
 } // namespace browser

@@ -1,12 +1,10 @@
 // TWebBrowser: loading, in-place hosting, the document-complete event and the standard commands.
 #include "browser/webbrowser.h"
 
-#include "browser/hostapplication.h"
 #include "browser/hostingpolicy.h"
+#include "browser/inplaceserver.h"
 
 #include "vcl/guard.h"
-#include "word/application.h"
-#include "word/documentview.h"
 
 #include <QLayout>
 #include <QTimer>
@@ -80,19 +78,16 @@ void TWebBrowser::SetAlign(const QString& align)
         parentWidget()->layout()->invalidate();
 }
 
-// The document goes with its view: the word processor closes it, so that no object of it answers.
+// The document goes with its view: its server closes it, so that no object of it answers.
 void TWebBrowser::release()
 {
-    delete m_view;
-    m_view = nullptr;
-    if (m_document.isDispatch()) {
-        try {
-            m_document.call(QStringLiteral("Close"));
-        } catch (const std::exception&) {
-            // Closed already by the word processor.
-        }
-    }
+    m_hosted.reset();
     m_document.clear();
+}
+
+QWidget* TWebBrowser::View() const
+{
+    return m_hosted ? m_hosted->view() : nullptr;
 }
 
 void TWebBrowser::Navigate(const QString& URL, const automation::Variant& Flags,
@@ -117,11 +112,10 @@ void TWebBrowser::load(const QString& path)
             m_failure = QStringLiteral("A(z) „%1” fájl nem jeleníthető meg a böngészőben").arg(path);
             return;
         }
-        const automation::DispatchPtr document = HostApplication()->openDocument(path);
-        m_document = automation::Variant(document);
-        m_view = new word::DocumentView(word::documentModelOf(document), this);
-        layout()->addWidget(m_view);
-        m_view->show();
+        m_hosted = InPlaceServerOf(documentClass)(path, this);
+        m_document = automation::Variant(m_hosted->object());
+        layout()->addWidget(m_hosted->view());
+        m_hosted->view()->show();
         m_failure.clear();
     } catch (const std::exception& e) {
         // A missing or unreadable file leaves the page empty; Document tells why.
@@ -152,10 +146,10 @@ automation::Variant TWebBrowser::Document() const
 
 int TWebBrowser::QueryStatusWB(int cmdID) const
 {
-    if (m_view == nullptr || (cmdID != OLECMDID_HIDETOOLBARS && cmdID != OLECMDID_PRINT))
+    if (!m_hosted || (cmdID != OLECMDID_HIDETOOLBARS && cmdID != OLECMDID_PRINT))
         return 0;
     int status = OLECMDF_SUPPORTED | OLECMDF_ENABLED;
-    if (cmdID == OLECMDID_HIDETOOLBARS && !m_view->isToolbarVisible())
+    if (cmdID == OLECMDID_HIDETOOLBARS && !m_hosted->isToolbarVisible())
         status |= OLECMDF_LATCHED;
     return status;
 }
@@ -168,7 +162,7 @@ void TWebBrowser::ExecWB(int cmdID, int cmdexecopt, const automation::Variant& p
     if (pvaOut != nullptr)
         pvaOut->clear();
     if (cmdID == OLECMDID_HIDETOOLBARS) {
-        m_view->setToolbarVisible(!m_view->isToolbarVisible());
+        m_hosted->setToolbarVisible(!m_hosted->isToolbarVisible());
         return;
     }
     if (const TBrowserPrintHandler handler = printHandler())

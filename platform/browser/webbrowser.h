@@ -1,6 +1,7 @@
-// TWebBrowser: the web-browser control: navigates to a file, shows a word processor document in place
-// (its view, with the view's own tool bar), gives the hosted document object, reports the navigation's
-// end through OnDocumentComplete and runs the standard commands for the tool bars and printing.
+// TWebBrowser: the web-browser control: navigates to a file, shows a document in place through the
+// in-place server of its class (the server's view, with the server's own tool bar), gives the hosted
+// document object, reports the navigation's end through OnDocumentComplete and runs the standard
+// commands for the tool bars and printing.
 #pragma once
 
 #include "automation/variant.h"
@@ -9,12 +10,11 @@
 #include <QWidget>
 
 #include <functional>
-
-namespace word {
-class DocumentView;
-}
+#include <memory>
 
 namespace browser {
+
+class InPlaceDocument;
 
 // The standard command identifiers, status bits and execution options of QueryStatusWB and ExecWB.
 inline constexpr int OLECMDID_PRINT = 6;
@@ -53,8 +53,8 @@ public:
     // Raised through the event loop after every navigation, once the page is loaded.
     TWebBrowserDocumentComplete OnDocumentComplete;
 
-    // Loads `URL` (a path or a "file:" URL) and returns; a document of a class that the registry lets
-    // the browser host is shown in place. The other arguments are accepted and not used.
+    // Loads `URL` (a path or a "file:" URL) and returns; a document of a class that has an in-place
+    // server and that the registry lets the browser host is shown in place. The other arguments are accepted and not used.
     void Navigate(const QString& URL, const automation::Variant& Flags = {},
                   const automation::Variant& TargetFrameName = {}, const automation::Variant& PostData = {},
                   const automation::Variant& Headers = {});
@@ -70,8 +70,8 @@ public:
     void ExecWB(int cmdID, int cmdexecopt, const automation::Variant& pvaIn = {},
                 automation::Variant* pvaOut = nullptr);
 
-    // The hosted view; null while no document is hosted.
-    word::DocumentView* View() const { return m_view; }
+    // The hosted document's view; null while no document is hosted.
+    QWidget* View() const;
 
 private:
     void release();
@@ -80,7 +80,7 @@ private:
 
     QString m_location;
     automation::Variant m_document;
-    word::DocumentView* m_view = nullptr;
+    std::unique_ptr<InPlaceDocument> m_hosted;
     QString m_failure;
 };
 

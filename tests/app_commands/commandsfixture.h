@@ -29,8 +29,8 @@ protected:
         QApplication::clipboard()->clear();
         word::StandardDialogs::installAsWordDialogs();
         browser::SetBrowserPrintHandler([](browser::TWebBrowser& shown, int option) {
-            if (shown.View() != nullptr)
-                word::printDocument(shown.View()->model(), option != browser::OLECMDEXECOPT_DONTPROMPTUSER, &shown);
+            if (const auto* view = qobject_cast<word::DocumentView*>(shown.View()))
+                word::printDocument(view->model(), option != browser::OLECMDEXECOPT_DONTPROMPTUSER, &shown);
         });
     }
     void TearDown() override

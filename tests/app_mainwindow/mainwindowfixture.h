@@ -11,6 +11,7 @@
 #include "vcl/filedialogscript.h"
 #include "win/messageboxscript.h"
 #include "win/shell.h"
+#include "word/application.h"
 
 #include <QApplication>
 
@@ -34,6 +35,8 @@ protected:
     {
         testApp();
         ResetGlobals();
+        // As at program start: the browser finds the word processor as the server of its documents.
+        word::registerDocumentServer();
         vcl::Application.Title = QStringLiteral("Lexaro");
     }
     void TearDown() override

@@ -371,7 +371,7 @@ TEST_F(Opening, ProgressRunsToKeszAndTheDocumentCompleteHandlerTidiesTheView)
 
     browser::TWebBrowser* shown = browsers(f).value(0);
     ASSERT_NE(shown, nullptr);
-    EXPECT_FALSE(shown->View()->isToolbarVisible());
+    EXPECT_FALSE(qobject_cast<word::DocumentView*>(shown->View())->isToolbarVisible());
     const Arguments reviewing{Variant(QStringLiteral("Reviewing"))};
     EXPECT_FALSE(WordDocument.get(QStringLiteral("CommandBars"), reviewing).get(QStringLiteral("Visible")).toBool());
     EXPECT_EQ(f.focusWidget(), f.Edit4);
@@ -379,7 +379,7 @@ TEST_F(Opening, ProgressRunsToKeszAndTheDocumentCompleteHandlerTidiesTheView)
     // A second event finds the tool bar latched and leaves it hidden.
     Variant url(DocumentPath);
     f.WebBrowserDocumentComplete(shown, Variant(), url);
-    EXPECT_FALSE(shown->View()->isToolbarVisible());
+    EXPECT_FALSE(qobject_cast<word::DocumentView*>(shown->View())->isToolbarVisible());
     EXPECT_TRUE(Form2->isHidden());
 }
 

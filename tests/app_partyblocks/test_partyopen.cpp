@@ -60,7 +60,7 @@ TEST_F(PartyOpen, OneNaturalSellerAndTwoBuyersOneOfThemLegal)
     const QList<browser::TWebBrowser*> browsers = f.Panel1->findChildren<browser::TWebBrowser*>();
     ASSERT_EQ(browsers.size(), 1);
     ASSERT_NE(browsers[0]->View(), nullptr);
-    const word::DocumentModel& m = browsers[0]->View()->model();
+    const word::DocumentModel& m = qobject_cast<word::DocumentView*>(browsers[0]->View())->model();
     EXPECT_TRUE(m.text().startsWith(QStringLiteral("Ingatlan adásvételi szerződés\r")));
     EXPECT_FALSE(m.hasBookmark(QStringLiteral("Jogisz")));
     EXPECT_FALSE(m.hasBookmark(QStringLiteral("Termsz")));

@@ -1,6 +1,8 @@
-// The browser control: which files it hosts by the registry's class state, its placement in a parent,
-// the document-complete event, the tool-bar and print commands, and the one word application it uses.
+// The browser control: the in-place servers it finds by their registration, which files it hosts by the
+// registry's class state, its placement in a parent, the document-complete event, the tool-bar and print
+// commands, and the one word application the word processor's server uses.
 #include "browser/hostingpolicy.h"
+#include "browser/inplaceserver.h"
 #include "browser/webbrowser.h"
 
 #include "registry/registryaccess.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +45,7 @@ protected:
     {
         testApp();
         ASSERT_TRUE(dir.isValid());
+        word::registerDocumentServer();
     }
     // A copy of the sample template under `name` in the test's folder.
     QString sample(const QString& name)
@@ -108,7 +112,9 @@ TEST_F(Browser, HostsWordFilesByTheirClassAndBrowserFlags)
             const automation::Variant document = b.Document();
             EXPECT_EQ(document.get(QStringLiteral("FullName")).toString(), path);
             EXPECT_TRUE(document.get(QStringLiteral("Application")).isDispatch());
-            EXPECT_EQ(&b.View()->model(), word::documentModelOf(document.toDispatch()).get());
+            auto* view = qobject_cast<word::DocumentView*>(b.View());
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(&view->model(), word::documentModelOf(document.toDispatch()).get());
         } else {
             EXPECT_THROW(b.Document(), automation::AutomationError);
         }
@@ -211,14 +217,16 @@ TEST_F(Browser, HideToolbarsTogglesTheHostedToolBarAndIsLatchedWhileHidden)
     ASSERT_NE(b.View(), nullptr);
     const int enabled = browser::OLECMDF_SUPPORTED | browser::OLECMDF_ENABLED;
     EXPECT_EQ(b.QueryStatusWB(browser::OLECMDID_HIDETOOLBARS), enabled);
-    EXPECT_TRUE(b.View()->isToolbarVisible());
+    const auto* view = qobject_cast<word::DocumentView*>(b.View());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isToolbarVisible());
     automation::Variant out(5);
     b.ExecWB(browser::OLECMDID_HIDETOOLBARS, browser::OLECMDEXECOPT_DODEFAULT, automation::Variant(), &out);
     EXPECT_TRUE(out.isEmpty());
-    EXPECT_FALSE(b.View()->isToolbarVisible());
+    EXPECT_FALSE(view->isToolbarVisible());
     EXPECT_EQ(b.QueryStatusWB(browser::OLECMDID_HIDETOOLBARS), enabled | browser::OLECMDF_LATCHED);
     b.ExecWB(browser::OLECMDID_HIDETOOLBARS, browser::OLECMDEXECOPT_DODEFAULT);
-    EXPECT_TRUE(b.View()->isToolbarVisible());
+    EXPECT_TRUE(view->isToolbarVisible());
     EXPECT_EQ(b.QueryStatusWB(browser::OLECMDID_PRINT), enabled);
     EXPECT_EQ(b.QueryStatusWB(17), 0) << "a command the browser does not know";
 }
@@ -264,6 +272,7 @@ TEST_F(Browser, BrowsersShareOneApplicationAndTakeTheirDocumentAlong)
 TEST(HostingPolicy, ClassOfAFile)
 {
     testApp();
+    word::registerDocumentServer();
     registry::ScopedRegistryFile own;
     registry::access::setValue(Root + QStringLiteral(".rtf"), QString(), registry::RegValue::string("Word.RTF.8"));
     struct Row { const char* path; const char* documentClass; };
@@ -277,6 +286,84 @@ TEST(HostingPolicy, ClassOfAFile)
     }
     EXPECT_FALSE(browser::HostsInPlace(QStringLiteral("Word.RTF.8")));
     EXPECT_TRUE(browser::HostsInPlace(QStringLiteral("word.document.6")));
+}
+
+class FakeObject : public automation::DispatchObject {
+public:
+    QString typeName() const override { return QStringLiteral("Teszt"); }
+};
+
+// A server of the test's own: what the browser asked of it and what it hands out.
+class FakeServer {
+public:
+    class Document : public browser::InPlaceDocument {
+    public:
+        Document(FakeServer& server, QWidget* parent) : m_server(server), m_view(new QLabel(QStringLiteral("teszt"), parent))
+        {
+        }
+        ~Document() override
+        {
+            delete m_view;
+            ++m_server.closed;
+        }
+        automation::DispatchPtr object() const override { return m_server.object; }
+        QWidget* view() const override { return m_view; }
+        bool isToolbarVisible() const override { return m_toolbar; }
+        void setToolbarVisible(bool visible) override { m_toolbar = visible; }
+
+    private:
+        FakeServer& m_server;
+        QLabel* m_view;
+        bool m_toolbar = true;
+    };
+
+    browser::InPlaceServer server()
+    {
+        return [this](const QString& path, QWidget* parent) {
+            opened << path;
+            return std::make_unique<Document>(*this, parent);
+        };
+    }
+
+    QStringList opened;
+    int closed = 0;
+    automation::DispatchPtr object = std::make_shared<FakeObject>();
+};
+
+// The browser knows no document class of its own: it hosts what a registered server serves, a
+// class named by the registry or, failing that, by the server's registration for the extension.
+TEST_F(Browser, FindsTheServerOfAClassThroughItsRegistration)
+{
+    FakeServer fake;
+    const QString path = dir.filePath(QStringLiteral("a.tst"));
+    {
+        browser::TWebBrowser b;
+        b.Navigate(path);
+        EXPECT_EQ(b.View(), nullptr) << "no class and no server yet";
+    }
+    browser::RegisterDefaultClass(QStringLiteral(".TST"), QStringLiteral("Teszt.Dokumentum.1"));
+    EXPECT_EQ(browser::DocumentClassOf(path), QStringLiteral("Teszt.Dokumentum.1"));
+    EXPECT_FALSE(browser::HostsInPlace(QStringLiteral("Teszt.Dokumentum.1"))) << "a class without a server";
+    browser::RegisterInPlaceServer(QStringLiteral("teszt.dokumentum.1"), fake.server());
+    {
+        browser::TWebBrowser b;
+        b.Navigate(path);
+        EXPECT_EQ(fake.opened, QStringList{path});
+        ASSERT_NE(qobject_cast<QLabel*>(b.View()), nullptr);
+        EXPECT_EQ(b.View()->parentWidget(), &b);
+        EXPECT_EQ(b.Document().toDispatch(), fake.object);
+        b.ExecWB(browser::OLECMDID_HIDETOOLBARS, browser::OLECMDEXECOPT_DODEFAULT);
+        EXPECT_EQ(b.QueryStatusWB(browser::OLECMDID_HIDETOOLBARS),
+                  browser::OLECMDF_SUPPORTED | browser::OLECMDF_ENABLED | browser::OLECMDF_LATCHED);
+        setValue(QStringLiteral("Teszt.Dokumentum.1"), QStringLiteral("BrowserFlags"), registry::RegValue::dword(8));
+        b.Navigate(path);
+        EXPECT_EQ(fake.closed, 1) << "the page before is closed";
+        EXPECT_EQ(fake.opened.size(), 1) << "the registry's state holds for registered servers too";
+        EXPECT_EQ(b.View(), nullptr);
+    }
+    browser::RegisterInPlaceServer(QStringLiteral("Teszt.Dokumentum.1"), {});
+    browser::RegisterDefaultClass(QStringLiteral(".tst"), QString());
+    EXPECT_EQ(browser::DocumentClassOf(path), QString());
 }
 
 } // namespace

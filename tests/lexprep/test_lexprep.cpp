@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -84,9 +85,12 @@ protected:
         ASSERT_TRUE(m_runtime.isValid());
         qputenv("XDG_RUNTIME_DIR", m_runtime.path().toLocal8Bit());
         word::registerAutomationClasses();
-        // The class keys of an installed Word, with a default value that the tool must leave alone.
+        // The class keys of an installed Word, with a default value that the tool must leave alone, and
+        // the extensions naming them.
         for (const char* key : ClassKeys)
             preset(key, QString(), RegValue::string(QStringLiteral("Microsoft Word dokumentum")));
+        preset(".doc", QString(), RegValue::string(QStringLiteral("Word.Document.8")));
+        preset(".dot", QString(), RegValue::string(QStringLiteral("Word.Template.8")));
     }
     void TearDown() override { word::registerAutomationClasses(); }
 
@@ -338,6 +342,49 @@ TEST_F(Lexprep, FailureShowsItsMessageAndEndsTheProgram)
         EXPECT_EQ(labels, QStringList({QStringLiteral("BrowserFlags:"), QStringLiteral("EditFlags:")}));
         EXPECT_EQ(registryFile(), before);
         QFile::remove(m_registry.path());
+    }
+}
+
+// On a machine where nothing has written a class key yet, the program's start registers the word
+// processor's classes as an installation does, so the first click writes and reports both values;
+// keys that are there already stay as they are.
+TEST_F(Lexprep, OnAFreshMachineTheFixWritesAndReportsOk)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::pair<QString, QString>> present; // key, default value
+        QString docClass;                                 // what ".doc" names after the start
+    };
+    const Row rows[] = {
+        {"empty registry", {}, QStringLiteral("Word.Document.8")},
+        {"another program's .doc", {{QStringLiteral(".doc"), QStringLiteral("Szovegszerkeszto.Dokumentum")}},
+         QStringLiteral("Szovegszerkeszto.Dokumentum")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        m_registry.store().update([&](RegistryTree& tree) {
+            tree = RegistryTree();
+            for (const auto& [key, text] : r.present)
+                tree.setValue(keyPath(key), QString(), RegValue::string(text));
+            return true;
+        });
+        QStringList labels;
+        const int exitCode = FixProgramMain(*qApp, [&] {
+            ASSERT_NE(Form1, nullptr);
+            EXPECT_TRUE(clickButton(*Form1).empty());
+            labels = results(*Form1);
+        });
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(labels, BothOk);
+        for (const char* key : ClassKeys) {
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(value(key, QString()).has_value()) << "the class key as an installation leaves it";
+            EXPECT_EQ(value(key, "EditFlags"), RegValue::dword(0x10000));
+            EXPECT_EQ(value(key, "BrowserFlags"), std::nullopt);
+        }
+        EXPECT_EQ(value(".doc", QString()), RegValue::string(r.docClass));
+        EXPECT_EQ(value(".dot", QString()), RegValue::string(QStringLiteral("Word.Template.8")));
+        EXPECT_TRUE(browser::HostsInPlace(browser::DocumentClassOf(QStringLiteral("/tmp/sablon.dot"))));
     }
 }
 

@@ -168,8 +168,8 @@ namespace {
 
 class RecordingDialogs : public word::WordDialogs {
 public:
-    void showFind(word::DocumentModel& d) override { record(QStringLiteral("find"), d); }
-    void showReplace(word::DocumentModel& d) override { record(QStringLiteral("replace"), d); }
+    void showFind(word::DocumentModel& d, word::FindSettings&) override { record(QStringLiteral("find"), d); }
+    void showReplace(word::DocumentModel& d, word::FindSettings&) override { record(QStringLiteral("replace"), d); }
     void showGoTo(word::DocumentModel& d) override { record(QStringLiteral("goto"), d); }
     void checkGrammar(word::DocumentModel& d) override { record(QStringLiteral("grammar"), d); }
     QStringList calls;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 // The named child of a live dialog; fails the test when it is missing.
 template <typename Widget>
@@ -38,6 +39,29 @@ inline QString status(QDialog& dialog)
 {
     auto* label = part<QLabel>(dialog, "status");
     return label ? label->text() : QString();
+}
+
+// The dialog on the screen and active, as its modal run shows it to the user, for the tests that drive
+// it with the mouse and the keyboard.
+inline bool showLive(QDialog& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowActive(&dialog);
+}
+
+// A key pressed where the keyboard focus is in `dialog` (the dialog itself when nothing has it).
+inline void press(QDialog& dialog, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(target, key, modifiers);
+}
+
+// The named button clicked with the mouse.
+inline void clickWithMouse(QDialog& dialog, const char* name)
+{
+    if (auto* b = part<QPushButton>(dialog, name))
+        QTest::mouseClick(b, Qt::LeftButton);
 }
 
 // A document in an automation application, with the real dialogs behind its dialog calls.

@@ -4,6 +4,8 @@
 
 #include "word/documentmodel.h"
 
+#include <QCheckBox>
+
 namespace {
 
 using Range = std::pair<int, int>;
@@ -133,6 +135,121 @@ TEST_F(DialogTest, GoToBookmarkOrParagraph)
         EXPECT_EQ(selection(), r.selected);
         EXPECT_EQ(shown, r.status);
     }
+}
+
+// Tab goes through each dialog in the order it shows its parts: the texts from the top, the boxes below
+// them, then the buttons of the right column from the top, and round again.
+TEST_F(DialogTest, TabFollowsTheVisibleOrder)
+{
+    struct Row { int dialog; QStringList order; };
+    const Row rows[] = {
+        {112, {"findWhat", "matchCase", "wholeWords", "findNext", "close"}},
+        {117, {"findWhat", "replaceWith", "matchCase", "wholeWords", "findNext", "replace", "replaceAll", "close"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.dialog);
+        open(Contract);
+        QStringList forward;
+        QStringList backward;
+        script.then([&](QDialog& d) {
+            ASSERT_TRUE(showLive(d));
+            QTest::mouseClick(part<QLineEdit>(d, "findWhat"), Qt::LeftButton);
+            for (qsizetype i = 0; i <= r.order.size(); ++i) {
+                forward << (d.focusWidget() ? d.focusWidget()->objectName() : QStringLiteral("(none)"));
+                press(d, Qt::Key_Tab);
+            }
+            QTest::mouseClick(part<QLineEdit>(d, "findWhat"), Qt::LeftButton);
+            for (qsizetype i = 0; i < r.order.size(); ++i) {
+                press(d, Qt::Key_Backtab, Qt::ShiftModifier);
+                backward.prepend(d.focusWidget() ? d.focusWidget()->objectName() : QStringLiteral("(none)"));
+            }
+        });
+        showDialog(r.dialog);
+        EXPECT_EQ(forward, r.order + QStringList{r.order.first()});
+        EXPECT_EQ(backward, r.order) << "Shift+Tab goes the other way round";
+    }
+}
+
+// The boxes ticked with the mouse decide which places "Következő" stops at, and they are the Find
+// object's MatchCase and MatchWholeWord, both ways.
+TEST_F(DialogTest, MatchCaseAndWholeWordsBoxesAreTheFindObjectsSettings)
+{
+    const QString text = QStringLiteral("Kiss Péter, KISS és Kissné");
+    struct Row { const char* what; bool matchCase; bool wholeWords; QList<Range> stops; };
+    const Row rows[] = {
+        {"neither", false, false, {{0, 4}, {12, 16}, {20, 24}, {0, 4}}},
+        {"match case", true, false, {{0, 4}, {20, 24}, {0, 4}}},
+        {"whole words", false, true, {{0, 4}, {12, 16}, {0, 4}}},
+        {"both", true, true, {{0, 4}, {0, 4}}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        open(text);
+        QList<Range> stops;
+        script.then([&](QDialog& d) {
+            ASSERT_TRUE(showLive(d));
+            auto* matchCase = part<QCheckBox>(d, "matchCase");
+            auto* wholeWords = part<QCheckBox>(d, "wholeWords");
+            EXPECT_EQ(matchCase->text(), QStringLiteral("Kis- és nagybetű megkülönböztetése"));
+            EXPECT_EQ(wholeWords->text(), QStringLiteral("Csak teljes szavak"));
+            EXPECT_FALSE(matchCase->isChecked());
+            EXPECT_FALSE(wholeWords->isChecked());
+            QTest::mouseClick(part<QLineEdit>(d, "findWhat"), Qt::LeftButton);
+            QTest::keyClicks(d.focusWidget(), QStringLiteral("Kiss"));
+            if (r.matchCase)
+                QTest::mouseClick(matchCase, Qt::LeftButton, {}, QPoint(4, matchCase->height() / 2));
+            if (r.wholeWords)
+                QTest::mouseClick(wholeWords, Qt::LeftButton, {}, QPoint(4, wholeWords->height() / 2));
+            for (qsizetype i = 0; i < r.stops.size(); ++i) {
+                clickWithMouse(d, "findNext");
+                stops << selection();
+            }
+        });
+        showDialog(112);
+        EXPECT_EQ(stops, r.stops);
+        const automation::Variant find = hosted.document.get(QStringLiteral("ActiveWindow"))
+                                             .get(QStringLiteral("Selection"))
+                                             .get(QStringLiteral("Find"));
+        EXPECT_EQ(find.get(QStringLiteral("MatchCase")).toBool(), r.matchCase);
+        EXPECT_EQ(find.get(QStringLiteral("MatchWholeWord")).toBool(), r.wholeWords);
+
+        // Set through the Find object, the next dialog shows them ticked.
+        find.put(QStringLiteral("MatchCase"), !r.matchCase);
+        bool shownCase = r.matchCase;
+        bool shownWhole = !r.wholeWords;
+        script.then([&](QDialog& d) {
+            shownCase = part<QCheckBox>(d, "matchCase")->isChecked();
+            shownWhole = part<QCheckBox>(d, "wholeWords")->isChecked();
+        });
+        showDialog(117);
+        EXPECT_EQ(shownCase, !r.matchCase);
+        EXPECT_EQ(shownWhole, r.wholeWords);
+    }
+}
+
+// A find left with both boxes ticked does not stop the removal of section breaks ("^b" is no word), and
+// an argument of Execute counts for its call only.
+TEST_F(DialogTest, FindObjectHonoursTheSettingsWhereTheyApply)
+{
+    open(QStringLiteral("Kiss§kissné§KISS"));
+    const automation::Variant find =
+        hosted.document.get(QStringLiteral("ActiveWindow")).get(QStringLiteral("Selection")).get(QStringLiteral("Find"));
+    find.put(QStringLiteral("MatchCase"), true);
+    find.put(QStringLiteral("MatchWholeWord"), true);
+    const auto replaceAll = [&](const QString& what, automation::Arguments extra) {
+        hosted.model->setSelection(0, 0);
+        find.put(QStringLiteral("Text"), what);
+        find.get(QStringLiteral("Replacement")).put(QStringLiteral("Text"), QStringLiteral("X"));
+        find.put(QStringLiteral("Wrap"), 1);
+        return find.call(QStringLiteral("Execute"), extra.named(QStringLiteral("Replace"), 2)).toBool();
+    };
+    EXPECT_TRUE(replaceAll(QStringLiteral("kiss"), automation::Arguments().named(QStringLiteral("MatchCase"), false)));
+    EXPECT_EQ(hosted.model->text(), QStringLiteral("X") + word::SectionBreakChar + QStringLiteral("kissné")
+                                        + word::SectionBreakChar + QStringLiteral("X"));
+    EXPECT_TRUE(find.get(QStringLiteral("MatchCase")).toBool()) << "the argument changed no setting";
+    EXPECT_FALSE(replaceAll(QStringLiteral("kiss"), {})) << "in its case and as a whole word, nothing is left";
+    EXPECT_TRUE(replaceAll(QStringLiteral("^b"), {}));
+    EXPECT_EQ(hosted.model->text(), QStringLiteral("XXkissnéXX"));
 }
 
 } // namespace
