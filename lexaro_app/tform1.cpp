@@ -12,10 +12,12 @@
 #include "paletteopendialog.h"
 #include "tformbindings.h"
 
+#include "registry/registryerror.h"
 #include "registry/winreg.h"
 #include "vcl/alignlayout.h"
 #include "vcl/application.h"
 #include "vcl/currencyedit.h"
+#include "vcl/errorbox.h"
 #include "vcl/fontheight.h"
 #include "vcl/formplacement.h"
 #include "vcl/guard.h"
@@ -54,7 +56,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
 TForm1::~TForm1()
 {
-    vcl::guard([this] { FormPlacement1->SaveFormPlacement(); });
+    // A window closed by the user has saved its placement (or shown why it could not) already.
+    if (!m_placementSaved)
+        vcl::guard([this] { FormPlacement1->SaveFormPlacement(); });
     if (OpenDlg == m_openDlg.get())
         OpenDlg = nullptr;
     if (Form1 == this)
@@ -177,9 +181,29 @@ void TForm1::RightJustifyInfoMenu()
     InfoMenuBar->show();
 }
 
+void TForm1::RunStep(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (...) {
+        // A store that cannot be read fails every step that reads it, with the same text each time.
+        const QString message = vcl::errorMessage(std::current_exception());
+        if (m_shownErrors.contains(message))
+            return;
+        m_shownErrors << message;
+        try {
+            vcl::ShowErrorBox(message);
+        } catch (...) {
+        }
+    }
+}
+
 void TForm1::FormCreate(QObject* Sender)
 {
     Q_UNUSED(Sender);
+    // Each step that reaches outside the window runs on its own: one that fails (a settings store that
+    // cannot be read, say) shows its error and leaves the others to run, so that every command of the
+    // window works or gives its own error box.
     // Qt's own cursors already serve the hand, drag, split, no-drop and wait shapes.
     QFont menuFont(QStringLiteral("Tahoma"));
     menuFont.setPixelSize(static_cast<int>(std::nearbyint(11.0 * logicalDpiY() / 96.0)));
@@ -195,16 +219,21 @@ void TForm1::FormCreate(QObject* Sender)
     } catch (...) {
         // Without rights under HKEY_CLASSES_ROOT the file types stay as they were.
     }
-    officefix->setChecked(ReadOfficeFix(vcl::Application.Title));
+    // The check mark keeps its designed default, on, when the setting cannot be read.
+    RunStep([this] { officefix->setChecked(ReadOfficeFix(vcl::Application.Title)); });
     mc1->setDate(QDateTime::currentDateTime());
     vcl::ThousandSeparator = QStringLiteral(".");
     RightJustifyInfoMenu();
-    m_openDlg = std::make_unique<tpaletteopendialog>(this);
-    OpenDlg = m_openDlg.get();
+    RunStep([this] {
+        m_openDlg = std::make_unique<tpaletteopendialog>(this);
+        OpenDlg = m_openDlg.get();
+    });
     SaveDialog1->Title = QStringLiteral("Szerződés mentése");
-    char path[win::MAX_PATH] = {};
-    win::SHGetFolderPathA(nullptr, win::CSIDL_PERSONAL, 0, 0, path);
-    MyDocsPath = QString::fromUtf8(path);
+    RunStep([this] {
+        char path[win::MAX_PATH] = {};
+        win::SHGetFolderPathA(nullptr, win::CSIDL_PERSONAL, 0, 0, path);
+        MyDocsPath = QString::fromUtf8(path);
+    });
     SaveDialog1->InitialDir = MyDocsPath;
     SplitWidth = Panel1->width();
     pcyl1->setForeColor(QColor(0xB0, 0xB0, 0xB0));
@@ -226,12 +255,21 @@ void TForm1::FormCreate(QObject* Sender)
         vcl::guard([&] { Mgrid1EditModeChange(grid, Emode); });
     };
     SpeedBar1->setWallpaper(pattern);
+    RunStep([this] { ForgetSpeedBarCount(); });
+}
+
+void TForm1::ForgetSpeedBarCount()
+{
     const QByteArray barKey = (FormPlacement1->IniFileName + QLatin1Char('\\')
                                + FormPlacement1->BarSection(SpeedBar1)).toUtf8();
     registry::HKEY key = 0;
     if (registry::RegOpenKeyExA(registry::HKEY_CURRENT_USER, barKey.constData(), 0, registry::KEY_WRITE, &key)
         == win::ERROR_SUCCESS) {
-        registry::RegDeleteValueA(key, "Count");
+        try {
+            registry::RegDeleteValueA(key, "Count");
+        } catch (const registry::RegistryError&) {
+            // Like its result, a store that cannot be written is not looked at: the value stays.
+        }
         registry::RegCloseKey(key);
     }
 }
@@ -275,7 +313,7 @@ void TForm1::FormCloseQuery(QObject* Sender, bool& CanClose)
                                "elvesznek.\r\rAkarja előbb menteni a jelenlegi fájlt ?"),
                 QStringLiteral("Lexaro"), win::MB_YESNOCANCEL | win::MB_ICONQUESTION);
             if (answer == win::IDYES)
-                Button4Click(this);
+                CanClose = SaveBeforeClosing();
             else if (answer == win::IDCANCEL)
                 CanClose = false;
         }
@@ -284,11 +322,21 @@ void TForm1::FormCloseQuery(QObject* Sender, bool& CanClose)
     }
 }
 
+bool TForm1::SaveBeforeClosing()
+{
+    // The window closes only over a written file: after a cancelled save dialog, a refused overwrite
+    // or a failed save (whose error box shows) it stays open with the contract, which closing would lose.
+    vcl::guard([this] { Button4Click(this); });
+    return m_documentWritten;
+}
+
 void TForm1::FormClose(QObject* Sender, TCloseAction& Action)
 {
     Q_UNUSED(Sender);
     Q_UNUSED(Action);
-    WriteOfficeFix(vcl::Application.Title, officefix->isChecked());
+    // A setting that cannot be written is reported, and the program ends all the same: a window that
+    // cannot close over a broken settings store could never be closed at all.
+    RunStep([this] { WriteOfficeFix(vcl::Application.Title, officefix->isChecked()); });
     if (WordDocument.isDispatch() && WordApplication.isDispatch()) {
         try {
             WordDocument.get(QStringLiteral("ActiveWindow")).put(QStringLiteral("DisplayRulers"), SavedRulers);
@@ -310,7 +358,7 @@ void TForm1::showEvent(QShowEvent* event)
         return;
     if (!m_placementRestored) {
         m_placementRestored = true;
-        vcl::guard([this] { FormPlacement1->RestoreFormPlacement(); });
+        RunStep([this] { FormPlacement1->RestoreFormPlacement(); });
     }
     vcl::guard([this] { FormShow(this); });
 }
@@ -323,11 +371,14 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    vcl::guard([this] { FormPlacement1->SaveFormPlacement(); });
+    m_shownErrors.clear();
+    RunStep([this] { FormPlacement1->SaveFormPlacement(); });
     TCloseAction Action = TCloseAction::caFree;
-    if (!vcl::guard([&] { FormClose(this, Action); }) || Action == TCloseAction::caNone) {
+    vcl::guard([&] { FormClose(this, Action); });
+    if (Action == TCloseAction::caNone) {
         event->ignore();
         return;
     }
+    m_placementSaved = true;
     event->accept();
 }

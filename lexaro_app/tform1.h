@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class TImageList;
@@ -130,6 +131,15 @@ private:
     void SetUpFieldGrid();
     void SetUpDialogs();
 
+    // --- life-cycle helpers (tform1.cpp)
+    // Runs one step of creation or closing: an error ends that step only and shows the standard error
+    // box, each text once while the window is created and shown, and once while it closes.
+    void RunStep(const std::function<void()>& step);
+    // The speed bar's stored "Count" removed, so that its items stand in their designed places.
+    void ForgetSpeedBarCount();
+    // The Save command for the close question; true only when Word wrote the file.
+    bool SaveBeforeClosing();
+
     // --- opening helpers (tform1_open.cpp)
     // The first open's extra steps: the clock goes, Word's two display options are kept, the document
     // commands are enabled.
@@ -185,4 +195,9 @@ private:
     std::unique_ptr<vcl::TOpenDialog> m_openDialog2;
     std::unique_ptr<vcl::TSaveDialog> m_saveDialog2;
     bool m_placementRestored = false;
+    bool m_placementSaved = false;
+    // The error texts already shown in the present phase (creation and show, or closing).
+    QStringList m_shownErrors;
+    // Set once Word has written the file in the present run of the Save command.
+    bool m_documentWritten = false;
 };

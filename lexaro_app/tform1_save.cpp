@@ -60,12 +60,13 @@ void MakeOneSubdocument()
     }
 }
 
-// Word writes the document (with `saveArgs`: to the path given, or over its own file) at 100 % zoom;
-// the window then shows the zoom of the speed bar again.
-void SaveAtFullZoom(const Arguments& saveArgs, const QString& zoomText)
+// Word writes the document (with `saveArgs`: to the path given, or over its own file) at 100 % zoom,
+// and `written` says so from then on; the window then shows the zoom of the speed bar again.
+void SaveAtFullZoom(const Arguments& saveArgs, const QString& zoomText, bool& written)
 {
     SetZoom(100);
     WordDocument.call(QStringLiteral("saveas"), saveArgs);
+    written = true;
     SetZoom(Variant(zoomText).toInt());
 }
 
@@ -79,6 +80,7 @@ void ShowResult(const QString& text, win::UINT icon = win::MB_ICONINFORMATION)
 void TForm1::Button4Click(QObject* Sender)
 {
     Q_UNUSED(Sender);
+    m_documentWritten = false;
     if (ExtractFileExt(OpenDlg->FileName).toLower() == QLatin1String(".sab"))
         SaveTemplateDocument();
     else
@@ -94,7 +96,7 @@ void TForm1::SaveTemplateDocument()
         return;
     MakeOneSubdocument();
     ActiveWindow().get(QStringLiteral("selection")).call(QStringLiteral("move"));
-    SaveAtFullZoom(Arguments{Variant(SaveDialog1->FileName)}, Edit1->text());
+    SaveAtFullZoom(Arguments{Variant(SaveDialog1->FileName)}, Edit1->text(), m_documentWritten);
     WordDocument.put(QStringLiteral("saved"), true);
     if (!officefix->isChecked()) {
         ShowResult(SavedText);
@@ -132,11 +134,11 @@ void TForm1::SaveOtherDocument()
                              win::MB_YESNO | win::MB_ICONQUESTION)
             != win::IDYES)
             return;
-        SaveAtFullZoom(Arguments(), Edit1->text());
+        SaveAtFullZoom(Arguments(), Edit1->text(), m_documentWritten);
     } else {
         if (!SaveDialog1->Execute())
             return;
-        SaveAtFullZoom(Arguments{Variant(SaveDialog1->FileName)}, Edit1->text());
+        SaveAtFullZoom(Arguments{Variant(SaveDialog1->FileName)}, Edit1->text(), m_documentWritten);
     }
     ShowResult(SavedText);
     WordDocument.put(QStringLiteral("saved"), true);

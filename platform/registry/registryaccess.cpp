@@ -27,6 +27,9 @@ bool createKey(const QString& path)
 {
     if (!win::fitsWindows1250(path))
         throw RegistryError(QStringLiteral("A(z) „%1” kulcsnév nem írható Windows-1250 kódolással.").arg(path));
+    // An existing key needs no write, so a store that can only be read still opens it.
+    if (keyExists(path))
+        return false;
     bool created = false;
     registryStore().update([&](RegistryTree& tree) {
         if (tree.hasKey(path))
@@ -55,6 +58,9 @@ void setValue(const QString& path, const QString& name, const RegValue& value)
     if (!storable(path, name, value))
         throw RegistryError(QStringLiteral("A(z) „%1” érték nem írható Windows-1250 kódolással.")
                                 .arg(name.isEmpty() ? path : name));
+    // A value that is already stored needs no write (nor write access).
+    if (access::value(path, name) == value)
+        return;
     registryStore().update([&](RegistryTree& tree) {
         const RegValue* old = tree.value(path, name);
         if (old && *old == value)
@@ -66,6 +72,8 @@ void setValue(const QString& path, const QString& name, const RegValue& value)
 
 bool deleteValue(const QString& path, const QString& name)
 {
+    if (!access::value(path, name))
+        return false;
     bool removed = false;
     registryStore().update([&](RegistryTree& tree) {
         removed = tree.deleteValue(path, name);

@@ -56,7 +56,12 @@ TRegIniFile::TRegIniFile(const QString& fileName) : m_fileName(fileName)
     const QString root = access::join(CurrentUserName, m_fileName);
     if (root.isEmpty())
         throw RegistryError(QStringLiteral("A(z) „%1” nem lehet registry kulcs neve.").arg(m_fileName));
-    access::createKey(root);
+    // The class library opens its root without looking at the result: a store that cannot be written
+    // still gives its values (or the defaults), and each write reports its own failure.
+    try {
+        access::createKey(root);
+    } catch (const RegistryError&) {
+    }
 }
 
 QString TRegIniFile::sectionPath(const QString& section) const

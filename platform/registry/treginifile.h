@@ -8,7 +8,8 @@ namespace registry {
 
 class TRegIniFile {
 public:
-    // Opens HKEY_CURRENT_USER\`fileName` (the application title), creating it when missing.
+    // Opens HKEY_CURRENT_USER\`fileName` (the application title), creating it when missing and the
+    // store can be written; a store that cannot be read or written is reported by the reads and writes.
     explicit TRegIniFile(const QString& fileName);
 
     // The root's path below HKEY_CURRENT_USER.

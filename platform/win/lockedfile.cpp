@@ -27,14 +27,18 @@ QString systemReason()
 // process dies, so a crashed program never leaves the file locked.
 class FileLock {
 public:
-    // A reader (`mustLock` false) that cannot create the lock file reads without it: the rename keeps
-    // every state of the file whole, and a read-only folder must still give its registry.
+    // A reader (`mustLock` false) needs no write access: it takes its shared lock on a lock file it may
+    // only read, and without any lock file it reads unlocked, since the rename keeps every state of the
+    // file whole and a read-only folder must still give its registry. A writer always locks.
     FileLock(const QString& dataPath, int operation, bool mustLock = true)
     {
         const QString lockPath = dataPath + QStringLiteral(".lock");
+        const QByteArray lockName = QFile::encodeName(lockPath);
         if (mustLock)
             QDir().mkpath(QFileInfo(dataPath).absolutePath());
-        m_fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        m_fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0 && !mustLock)
+            m_fd = ::open(lockName.constData(), O_RDONLY | O_CLOEXEC);
         if (m_fd < 0 && !mustLock)
             return;
         if (m_fd < 0)

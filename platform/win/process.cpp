@@ -1,32 +1,90 @@
-// Processes by id: liveness from /proc, termination by SIGKILL, handles that carry the process id.
+// Processes by id: liveness and start time from /proc, termination by SIGKILL, handles that carry the process id.
 #include "win/process.h"
 
 #include "win/kernelhandle.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QList>
 #include <QThread>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace win {
 
-bool processIsRunning(DWORD processId)
+namespace {
+
+// The fields of /proc/<pid>/stat that tell a process apart: its state letter and its start time.
+struct ProcessStat {
+    char state = '?';
+    quint64 startTime = 0;
+};
+
+std::optional<ProcessStat> readStat(DWORD processId)
 {
-    if (processId == 0)
-        return false;
-    if (::kill(static_cast<pid_t>(processId), 0) != 0 && errno != EPERM)
-        return false;
-    // A killed child stays a zombie until its parent reaps it; it runs no more.
     QFile stat(QStringLiteral("/proc/%1/stat").arg(processId));
     if (!stat.open(QIODevice::ReadOnly))
-        return true;
+        return std::nullopt;
     const QByteArray line = stat.readAll();
+    // The command name in parentheses may hold blanks and parentheses: the fields follow its last ")".
     const qsizetype close = line.lastIndexOf(')');
-    return close < 0 || close + 2 >= line.size() || (line[close + 2] != 'Z' && line[close + 2] != 'X');
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    // After the name: state is field 3 of the line, the start time field 22.
+    constexpr int StateField = 0;
+    constexpr int StartTimeField = 22 - 3;
+    if (fields.size() <= StartTimeField || fields[StateField].isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    ProcessStat result{fields[StateField][0], fields[StartTimeField].toULongLong(&ok)};
+    return ok ? std::optional<ProcessStat>(result) : std::nullopt;
+}
+
+bool signalReaches(DWORD processId)
+{
+    return processId != 0 && (::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM);
+}
+
+// A killed child stays a zombie until its parent reaps it; it runs no more.
+bool runs(const ProcessStat& stat)
+{
+    return stat.state != 'Z' && stat.state != 'X';
+}
+
+} // namespace
+
+bool processIsRunning(DWORD processId)
+{
+    if (!signalReaches(processId))
+        return false;
+    const std::optional<ProcessStat> stat = readStat(processId);
+    return !stat || runs(*stat);
+}
+
+std::optional<quint64> processStartTime(DWORD processId)
+{
+    if (!signalReaches(processId))
+        return std::nullopt;
+    const std::optional<ProcessStat> stat = readStat(processId);
+    if (!stat || !runs(*stat))
+        return std::nullopt;
+    return stat->startTime;
+}
+
+quint64 bootTicksAt(const QDateTime& moment)
+{
+    timespec sinceBoot{};
+    ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    const qint64 nowMs = qint64(sinceBoot.tv_sec) * 1000 + sinceBoot.tv_nsec / 1000000;
+    const qint64 atMs = nowMs - moment.msecsTo(QDateTime::currentDateTimeUtc());
+    return atMs <= 0 ? 0 : quint64(atMs) * quint64(::sysconf(_SC_CLK_TCK)) / 1000;
 }
 
 HANDLE OpenProcess(DWORD /*access*/, BOOL /*inheritHandle*/, DWORD processId)

@@ -3,6 +3,10 @@
 
 #include "win/wintypes.h"
 
+#include <QDateTime>
+
+#include <optional>
+
 namespace win {
 
 inline constexpr DWORD PROCESS_TERMINATE = 0x0001;
@@ -20,6 +24,12 @@ DWORD GetCurrentProcessId();
 // Whether `processId` is a running process (a process that has ended but not yet been reaped counts as
 // ended).
 bool processIsRunning(DWORD processId);
+// When the running process `processId` started, in clock ticks after boot (field 22 of
+// /proc/<pid>/stat); with its id this names one process, since an id is given again only after its
+// process has ended. nullopt when no such process runs.
+std::optional<quint64> processStartTime(DWORD processId);
+// `moment` on the clock of processStartTime: clock ticks after boot (0 for a moment before it).
+quint64 bootTicksAt(const QDateTime& moment);
 // Pauses the calling thread for `milliseconds` without processing events.
 void Sleep(DWORD milliseconds);
 

@@ -1,11 +1,12 @@
-// The per-user window table: one line per window ("hwnd<TAB>pid<TAB>visible<TAB>class") in a locked
-// file of the runtime folder; windows of processes that have ended are skipped and dropped.
+// The per-user window table: one line per window ("hwnd<TAB>pid<TAB>visible<TAB>class<TAB>start") in a
+// locked file of the runtime folder; windows of processes that have ended are skipped and dropped.
 #include "win/windowtable.h"
 
 #include "win/folders.h"
 #include "win/lockedfile.h"
 #include "win/process.h"
 
+#include <QFileInfo>
 #include <QList>
 
 #include <atomic>
@@ -21,11 +22,18 @@ struct Entry {
     uint32_t processId = 0;
     bool visible = false;
     QString className;
+    // The start time of the listing process (processStartTime); none in the lines of older programs.
+    std::optional<quint64> startTime;
 };
+
+QString tablePath()
+{
+    return runtimeFolder() + QStringLiteral("/windows.tbl");
+}
 
 LockedFile tableFile()
 {
-    return LockedFile(runtimeFolder() + QStringLiteral("/windows.tbl"));
+    return LockedFile(tablePath());
 }
 
 // The table is only a picture of running programs, so a line that cannot be read is dropped rather
@@ -37,13 +45,16 @@ QList<Entry> parse(const std::optional<QByteArray>& bytes)
         return entries;
     for (const QByteArray& line : bytes->split('\n')) {
         const QList<QByteArray> fields = line.split('\t');
-        if (fields.size() != 4)
+        if (fields.size() != 4 && fields.size() != 5)
             continue;
         bool okWindow = false;
         bool okPid = false;
+        bool okStart = true;
         Entry e{fields[0].toULongLong(&okWindow), fields[1].toUInt(&okPid), fields[2] == "1",
                 QString::fromUtf8(fields[3])};
-        if (okWindow && okPid && e.window != 0 && !e.className.isEmpty())
+        if (fields.size() == 5)
+            e.startTime = fields[4].toULongLong(&okStart);
+        if (okWindow && okPid && okStart && e.window != 0 && !e.className.isEmpty())
             entries << e;
     }
     return entries;
@@ -56,16 +67,45 @@ QByteArray serialize(const QList<Entry>& entries)
         QString name = e.className;
         name.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         out += QByteArray::number(e.window) + '\t' + QByteArray::number(e.processId) + '\t' + (e.visible ? "1" : "0")
-            + '\t' + name.toUtf8() + '\n';
+            + '\t' + name.toUtf8();
+        if (e.startTime)
+            out += '\t' + QByteArray::number(*e.startTime);
+        out += '\n';
     }
     return out;
 }
 
+// The moment the table was last written, on the clock of the processes' start times.
+quint64 tableWrittenAt()
+{
+    const QFileInfo info(tablePath());
+    return info.exists() ? bootTicksAt(info.lastModified()) : 0;
+}
+
+// Whether the process that listed `e` still runs. Its id alone does not tell: after that process died
+// the id may have been given to another, which must never be taken for it (start-up may end the
+// owner of a hidden window). The process now under the id must have the start time listed with it. A
+// line of an older program has none; it is taken for the process now under its id only when that
+// process had started by the time the table was last written, and it keeps that start time from then on.
+bool listerRuns(Entry& e, quint64 writtenAt)
+{
+    const std::optional<quint64> started = processStartTime(e.processId);
+    if (!started)
+        return false;
+    if (e.startTime)
+        return *e.startTime == *started;
+    if (*started > writtenAt)
+        return false;
+    e.startTime = started;
+    return true;
+}
+
 QList<Entry> liveEntries(const std::optional<QByteArray>& bytes)
 {
+    const quint64 writtenAt = tableWrittenAt();
     QList<Entry> live;
-    for (const Entry& e : parse(bytes))
-        if (processIsRunning(e.processId))
+    for (Entry& e : parse(bytes))
+        if (listerRuns(e, writtenAt))
             live << e;
     return live;
 }
@@ -97,7 +137,8 @@ HWND RegisterTopLevelWindow(const QString& className, bool visible)
     static std::atomic<quint32> counter{0};
     const uint32_t pid = GetCurrentProcessId();
     const HWND window = (static_cast<HWND>(pid) << 20) | ((++counter) & 0xFFFFFu);
-    change([&](QList<Entry>& entries) { entries << Entry{window, pid, visible, className}; });
+    const std::optional<quint64> started = processStartTime(pid);
+    change([&](QList<Entry>& entries) { entries << Entry{window, pid, visible, className, started}; });
     return window;
 }
 

@@ -1,6 +1,8 @@
 // The per-user table of top-level windows: a program lists its main windows by class with their
 // visibility and process id, and any program finds them by class, as the start-up guards look for a
-// running word processor ("OpusApp"). Entries of processes that have ended are dropped.
+// running word processor ("OpusApp"). Each entry names its process by id and start time, so an entry
+// whose process has ended counts no more, even once the id belongs to another process; such entries
+// are dropped.
 #pragma once
 
 #include <QString>

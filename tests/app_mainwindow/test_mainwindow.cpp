@@ -134,21 +134,28 @@ TEST_F(MainWindow, CloseQueryAsksOnlyAboutUnsavedChanges)
 {
     const QString question = QStringLiteral("Változtatásokat végzett a jelenlegi fájlon.\rKilépéskor a változtatások "
                                             "elvesznek.\r\rAkarja előbb menteni a jelenlegi fájlt ?");
+    // Yes runs the Save command, which this document cannot serve: its error shows and the window
+    // stays open (the saves themselves are the saving tests' part).
     struct Row { bool saved; int answer; bool closes; };
-    const Row rows[] = {{false, win::IDYES, true}, {false, win::IDNO, true}, {false, win::IDCANCEL, false},
+    const Row rows[] = {{false, win::IDYES, false}, {false, win::IDNO, true}, {false, win::IDCANCEL, false},
                         {true, 0, true}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.saved << " " << r.answer);
         win::MessageBoxScript script;
         if (r.answer != 0)
             script.answer(r.answer);
+        if (r.answer == win::IDYES)
+            script.answer(win::IDOK);
         TForm1& f = create();
         f.show();
         WordDocument = automation::Variant(std::make_shared<FakeDocument>(r.saved));
         f.close();
         EXPECT_EQ(f.isVisible(), !r.closes);
         EXPECT_EQ(WordDocument.isEmpty(), r.closes) << "closing releases the document";
-        ASSERT_EQ(script.boxes().size(), r.answer != 0 ? 1u : 0u);
+        ASSERT_EQ(script.boxes().size(), r.answer == 0 ? 0u : r.answer == win::IDYES ? 2u : 1u);
+        if (r.answer == win::IDYES) {
+            EXPECT_EQ(script.boxes()[1].flags, 0x10u) << "the failed save's error box";
+        }
         if (r.answer != 0) {
             EXPECT_EQ(script.boxes()[0].text, question);
             EXPECT_EQ(script.boxes()[0].caption, QStringLiteral("Lexaro"));

@@ -6,11 +6,16 @@
 
 #include "registry/scopedregistryfile.h"
 #include "win/messageboxscript.h"
+#include "win/folders.h"
 #include "win/mutex.h"
+#include "win/process.h"
 #include "win/screen.h"
 #include "win/shell.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -179,6 +184,50 @@ TEST_F(Startup, BothQuestionsInOneStartAndHiddenWordKeptWhileAnotherInstanceRuns
     EXPECT_EQ(boxes.boxes()[0].text, AlreadyRunningText);
     EXPECT_EQ(boxes.boxes()[1].text, WordRunningText);
     EXPECT_FALSE(m_word.waitForFinished(300)) << "Word was ended while another instance runs";
+}
+
+// A Word that died without quitting leaves its hidden window listed; once its process id belongs to
+// an unrelated process, start-up neither asks about a running Word nor ends that process. So too for a
+// line of an older table, listed before that process started.
+TEST_F(Startup, StaleWordEntryWithTheIdOfAnUnrelatedProcessIsLeftAlone)
+{
+    win::ScopedScreenSize screen(1024, 768);
+    QProcess unrelated;
+    unrelated.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(unrelated.waitForStarted());
+    const auto pid = static_cast<uint32_t>(unrelated.processId());
+    const std::optional<quint64> started = win::processStartTime(pid);
+    ASSERT_TRUE(started);
+    struct Row { const char* what; QByteArray startField; int writtenSecondsAgo; };
+    const Row rows[] = {
+        {"start time of the dead Word", "\t" + QByteArray::number(*started - 100), 0},
+        {"older line without a start time", "", 3600},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_TRUE(QDir().mkpath(win::runtimeFolder()));
+        QFile table(win::runtimeFolder() + QStringLiteral("/windows.tbl"));
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        table.write("5\t" + QByteArray::number(pid) + "\t0\tOpusApp" + r.startField + "\n");
+        ASSERT_TRUE(table.flush());
+        ASSERT_TRUE(table.setFileTime(QDateTime::currentDateTime().addSecs(-r.writtenSecondsAgo),
+                                      QFileDevice::FileModificationTime));
+        table.close();
+        win::MessageBoxScript boxes;
+        // This process holds the mutex after the first row's start: the second start asks about it.
+        if (&r != &rows[0])
+            boxes.answer(win::IDYES);
+        int exitCode = -1;
+        EXPECT_TRUE(start(exitCode));
+        EXPECT_EQ(exitCode, 0);
+        for (const win::BoxRequest& box : boxes.boxes()) {
+            EXPECT_NE(box.text, WordRunningText);
+        }
+        EXPECT_TRUE(boxes.problems().isEmpty()) << boxes.problems().join('\n').toStdString();
+        EXPECT_FALSE(unrelated.waitForFinished(200)) << "the unrelated process was ended";
+    }
+    unrelated.kill();
+    unrelated.waitForFinished();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The registry file store: a missing file, a corrupt file left whole, and programs writing at once.
 #include "qtprint.h"
 #include "childprocess.h"
+#include "readonlyfolder.h"
 #include "registry/fileregistrystore.h"
 #include "registry/registryerror.h"
 #include "registry/scopedregistryfile.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -29,6 +31,18 @@ bool setValue(FileRegistryStore& store, const QString& name, const QString& text
     });
     return true;
 }
+
+// Installs a store for every registry call for the scope.
+class ScopedStore {
+public:
+    explicit ScopedStore(std::shared_ptr<RegistryStore> store) : m_previous(setRegistryStore(std::move(store))) {}
+    ~ScopedStore() { setRegistryStore(m_previous); }
+    ScopedStore(const ScopedStore&) = delete;
+    ScopedStore& operator=(const ScopedStore&) = delete;
+
+private:
+    std::shared_ptr<RegistryStore> m_previous;
+};
 
 class RegistryStoreTest : public ::testing::Test {
 protected:
@@ -92,8 +106,8 @@ TEST_F(RegistryStoreTest, ErrorInsideChangeLeavesFile)
 TEST_F(RegistryStoreTest, UnwritableFolderGivesClearError)
 {
     QDir().mkpath(m_dir.filePath(QStringLiteral("lexaro")));
-    QFile::setPermissions(m_dir.filePath(QStringLiteral("lexaro")), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile(m_dir.filePath(QStringLiteral("lexaro/probe"))).open(QIODevice::WriteOnly))
+    const ReadOnlyFolder readOnly(m_dir.filePath(QStringLiteral("lexaro")));
+    if (!readOnly.effective())
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     FileRegistryStore store(path());
     try {
@@ -102,7 +116,48 @@ TEST_F(RegistryStoreTest, UnwritableFolderGivesClearError)
     } catch (const RegistryError& e) {
         EXPECT_TRUE(e.message().contains(path() + QStringLiteral(".lock"))) << e.message().toStdString();
     }
-    QFile::setPermissions(m_dir.filePath(QStringLiteral("lexaro")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A registry in a folder that may only be read gives its values, also through the settings file,
+// whatever lock file an earlier writer left; a write that changes nothing needs no write access, and
+// one that changes a value is refused with the file's name and leaves the file whole.
+TEST_F(RegistryStoreTest, ReadOnlyFolderIsReadWithoutWriteAccess)
+{
+    const QString lockFile = path() + QStringLiteral(".lock");
+    struct Row { const char* lock; std::function<void()> prepare; };
+    const Row rows[] = {
+        {"lock file of an earlier write", [] {}},
+        {"lock file that may only be read", [&] { QFile::setPermissions(lockFile, QFile::ReadOwner); }},
+        {"no lock file", [&] { QFile::remove(lockFile); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.lock);
+        FileRegistryStore writable(path());
+        setValue(writable, QStringLiteral("officefix"), QStringLiteral("0"));
+        ASSERT_TRUE(QFile::exists(lockFile));
+        r.prepare();
+        const QByteArray before = fileBytes();
+        {
+            const ReadOnlyFolder readOnly(m_dir.filePath(QStringLiteral("lexaro")));
+            if (!readOnly.effective())
+                GTEST_SKIP() << "running with rights that ignore folder permissions";
+            const ScopedStore installed(std::make_shared<FileRegistryStore>(path()));
+            const RegValue* stored = FileRegistryStore(path()).load().value(Key, QStringLiteral("officefix"));
+            ASSERT_NE(stored, nullptr);
+            EXPECT_EQ(stored->text, QStringLiteral("0"));
+            TRegIniFile ini(QStringLiteral("Lexaro"));
+            EXPECT_FALSE(ini.ReadBool(QStringLiteral("setting"), QStringLiteral("officefix"), true));
+            EXPECT_NO_THROW(ini.WriteBool(QStringLiteral("setting"), QStringLiteral("officefix"), false));
+            try {
+                ini.WriteBool(QStringLiteral("setting"), QStringLiteral("officefix"), true);
+                ADD_FAILURE() << "no error";
+            } catch (const RegistryError& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("A(z) „") + path())) << e.message().toStdString();
+            }
+        }
+        EXPECT_EQ(fileBytes(), before);
+        QFile::remove(lockFile);
+    }
 }
 
 TEST_F(RegistryStoreTest, TwoThreadsWithTheirOwnStoresLoseNothing)

@@ -1,11 +1,12 @@
-// The per-user window table: lookup by class, visibility and owner, entries of ended processes dropped,
-// and ending the owning process.
+// The per-user window table: lookup by class, visibility and owner, entries of ended processes dropped
+// (also once their ids belong to other processes), and ending the owning process.
 #include "qtprint.h"
 #include "childprocess.h"
 #include "win/folders.h"
 #include "win/process.h"
 #include "win/windowtable.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,50 @@ TEST_F(WindowTableTest, TerminatingTheOwnerOfAHiddenWindow)
     EXPECT_EQ(win::FindWindowA("OpusApp", nullptr), 0u);
     EXPECT_EQ(child.reapSignal(), SIGKILL);
     EXPECT_EQ(win::OpenProcess(win::PROCESS_ALL_ACCESS, win::TRUE, pid), 0u);
+}
+
+// An entry counts only while the very process that listed it runs. After the lister died its id may
+// be given to another process: an entry with that id and the lister's start time finds nothing and
+// goes at the next change. A line of an older table, without a start time, is taken for the process
+// now under its id only when that process had started by the time the table was written.
+TEST_F(WindowTableTest, EntryCountsOnlyForTheProcessThatListedIt)
+{
+    ChildProcess unrelated([] {}, ChildProcess::Hold::UntilReleased);
+    ASSERT_TRUE(unrelated.waitReady());
+    const auto pid = static_cast<uint32_t>(unrelated.pid());
+    const std::optional<quint64> started = win::processStartTime(pid);
+    ASSERT_TRUE(started);
+    const QByteArray line = "7\t" + QByteArray::number(pid) + "\t0\tOpusApp";
+    struct Row { const char* what; QByteArray startField; int writtenSecondsAgo; bool counts; };
+    const Row rows[] = {
+        {"start time of the process that had the id before", "\t" + QByteArray::number(*started - 100), 0, false},
+        {"its own start time", "\t" + QByteArray::number(*started), 0, true},
+        {"older line, table written before it started", "", 3600, false},
+        {"older line, table written after it started", "", 0, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        QFile f(runtime.path() + QStringLiteral("/windows.tbl"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(line + r.startField + "\n");
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-r.writtenSecondsAgo),
+                                  QFileDevice::FileModificationTime));
+        f.close();
+        EXPECT_EQ(win::FindWindowA("OpusApp", nullptr), r.counts ? 7u : 0u);
+        uint32_t owner = 0;
+        win::GetWindowThreadProcessId(7, &owner);
+        EXPECT_EQ(owner, r.counts ? pid : 0u);
+
+        const win::HWND mine = win::RegisterTopLevelWindow(QStringLiteral("TForm1"), true);
+        EXPECT_EQ(tableText().contains(line), r.counts) << tableText().toStdString();
+        if (r.counts) {
+            EXPECT_TRUE(tableText().contains(line + "\t" + QByteArray::number(*started) + "\n"))
+                << "an older line keeps the start time it was taken for";
+        }
+        win::UnregisterTopLevelWindow(mine);
+    }
+    EXPECT_TRUE(win::processIsRunning(pid));
 }
 
 TEST_F(WindowTableTest, UnreadableLinesAreSkipped)
