@@ -1,10 +1,13 @@
 // Costs of the word processor's calls that the assembly editor makes, on a generated contract of about
 // 100 pages with 2,000 bookmarks: existence queries, a write-back pass over 99 copy numbers, listing a
 // selection's bookmarks, cut and paste of a block with 20 bookmarks, a single edit in front of all the
-// bookmarks, and the removal of section breaks.
+// bookmarks, a key typed and taken back in the view at a field's end, and the removal of section breaks.
 #include "word/application.h"
+#include "word/documenteditor.h"
+#include "word/documentmodel.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -151,6 +154,33 @@ void BM_TypeAndDeleteNearStart(benchmark::State& state)
     c.model->clearUndo();
 }
 BENCHMARK(BM_TypeAndDeleteNearStart)->Unit(benchmark::kMicrosecond);
+
+// A key typed in the view right after the first field's text and taken back with Backspace, as the
+// user does it: the text engine's edits with the bookmark bookkeeping of the view (the Backspace meets
+// the field, so its undo step carries the field's place).
+void BM_ViewTypeAndBackspaceAtField(benchmark::State& state)
+{
+    Contract& c = contract();
+    word::DocumentEditor editor(*c.model);
+    editor.resize(800, 600);
+    const int at = c.model->bookmark(QStringLiteral("Mezo0_1"))->end;
+    const auto press = [&](Qt::Key key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&editor, &event);
+    };
+    int round = 0;
+    for (auto _ : state) {
+        c.model->setSelection(at, at);
+        press(Qt::Key_X, QStringLiteral("x"));
+        press(Qt::Key_Backspace, QString());
+        if (++round % 256 == 0)
+            c.model->clearUndo();
+    }
+    c.model->clearUndo();
+    if (c.model->bookmark(QStringLiteral("Mezo0_1"))->end != at)
+        state.SkipWithError("the field moved");
+}
+BENCHMARK(BM_ViewTypeAndBackspaceAtField)->Unit(benchmark::kMicrosecond);
 
 // Replace-all of "^b" over the whole document (100 section breaks); undone untimed after each round.
 void BM_ReplaceSectionBreaks(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <tuple>
 
 namespace word {
 
@@ -31,21 +32,36 @@ bool BookmarkTable::contains(const QString& name) const
     return m_byName.contains(name.toLower());
 }
 
-void BookmarkTable::set(QTextDocument* document, const QString& name, int start, int end)
+std::size_t BookmarkTable::entryFor(const QString& name)
 {
     const QString key = name.toLower();
     const auto it = m_byName.constFind(key);
-    std::size_t index = 0;
     if (it != m_byName.constEnd()) {
-        index = *it;
-    } else {
-        index = m_entries.size();
-        m_entries.push_back({QString(), key, nullptr});
-        m_ends.resize(m_ends.size() + 2);
-        m_byName.insert(key, index);
+        m_entries[*it].name = name;
+        return *it;
     }
+    const std::size_t index = m_entries.size();
+    m_entries.push_back({name, key, nullptr});
+    m_ends.resize(m_ends.size() + 2);
+    m_byName.insert(key, index);
+    return index;
+}
+
+void BookmarkTable::place(const QString& name, int start, int end)
+{
+    const std::size_t index = entryFor(name);
+    m_ends[2 * index] = start;
+    m_ends[2 * index + 1] = std::max(start, end);
+    if (m_entries[index].held) {
+        m_entries[index].held.reset();
+        m_held.erase(std::find(m_held.begin(), m_held.end(), index));
+    }
+}
+
+void BookmarkTable::set(QTextDocument* document, const QString& name, int start, int end)
+{
+    const std::size_t index = entryFor(name);
     Entry& entry = m_entries[index];
-    entry.name = name;
     end = std::max(start, end);
     m_ends[2 * index] = start;
     m_ends[2 * index + 1] = end;
@@ -105,12 +121,44 @@ void BookmarkTable::moveEnds(const Map& map)
         p = map(p);
 }
 
-void BookmarkTable::replaced(int position, int removed, int added)
+std::pair<int, int> BookmarkTable::moved(int start, int end, int position, int removed, int added)
 {
     const int last = position + removed;
     const int delta = added - removed;
-    const int behind = position + added;
-    moveEnds([=](int p) { return p < position ? p : (p <= last ? behind : p + delta); });
+    const bool holds = removed > 0 ? (start <= position && end >= last) : (start < position && end > position);
+    if (holds)
+        return {start, end + delta};
+    const auto map = [&](int p, bool isStart) {
+        if (p < position)
+            return p;
+        if (p > last)
+            return p + delta;
+        return isStart ? position + added : position;
+    };
+    if (start == end) {
+        const int p = map(start, false);
+        return {p, p};
+    }
+    return {map(start, true), map(end, false)};
+}
+
+void BookmarkTable::replaced(int position, int removed, int added)
+{
+    // Held ranges are moved too; their cursors overwrite them on settle().
+    const int last = position + removed;
+    const int delta = added - removed;
+    for (std::size_t i = 0; i + 1 < m_ends.size(); i += 2) {
+        int& start = m_ends[i];
+        int& end = m_ends[i + 1];
+        if (end < position) // the bulk of a long document, before the edit
+            continue;
+        if (start > last) {
+            start += delta;
+            end += delta;
+            continue;
+        }
+        std::tie(start, end) = moved(start, end, position, removed, added);
+    }
 }
 
 void BookmarkTable::changed(int position, int removed, int added)

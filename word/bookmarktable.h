@@ -27,6 +27,9 @@ public:
     // Adds or moves the bookmark `name` to [start, end) of `document`. The range is held by a text
     // cursor of `document` until settle(), so that edits of the text engine not yet reported move it.
     void set(QTextDocument* document, const QString& name, int start, int end);
+    // Adds or moves the bookmark `name` to [start, end) as plain positions, final as they stand: for
+    // undo items that run before the text engine has put the text back.
+    void place(const QString& name, int start, int end);
     // Removes the bookmark; false when there was none.
     bool remove(const QString& name);
     void clear();
@@ -34,8 +37,14 @@ public:
     void swap(BookmarkTable& other);
     bool isEmpty() const { return m_byName.isEmpty(); }
 
-    // Moves the ends as the text engine moves its cursors when [position, position + removed) is
-    // replaced by `added` characters: ends before it stay, ends inside or at its end go behind the new text.
+    // Where the bookmark [start, end) goes when [position, position + removed) is replaced by `added`
+    // characters, by the model's rule: a bookmark that holds the whole replaced range (an insertion
+    // point strictly inside) grows or shrinks with it; otherwise ends before the range stay, ends
+    // behind it move along, a start inside it goes behind the new text and an end inside it to the
+    // range's start. So text put at a bookmark's start or right after its end stays outside it, and an
+    // empty bookmark stays in front of the new text.
+    static std::pair<int, int> moved(int start, int end, int position, int removed, int added);
+    // Moves every bookmark as moved() says.
     void replaced(int position, int removed, int added);
     // Moves the ends after a change the text engine reported only as a whole: ends inside a range of
     // unchanged length stay (it may have been a change of formats alone), the others as replaced().
@@ -65,6 +74,7 @@ private:
         std::unique_ptr<QTextCursor> held; // set until settle(); then the range is the true one
     };
 
+    std::size_t entryFor(const QString& name);
     Range rangeAt(std::size_t index) const;
     BookmarkInfo infoAt(std::size_t index) const { return {m_entries[index].name, rangeAt(index).start, rangeAt(index).end}; }
     template<typename Map>

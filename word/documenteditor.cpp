@@ -1,5 +1,6 @@
-// The editing surface: selection kept in step with the model, clipboard through the model (bookmarks
-// included), the model's bookmark rule for typing over a selection, zoom and show-all drawing.
+// The editing surface: selection kept in step with the model, clipboard and drag moves through the model
+// (bookmarks included), every edit of the user under the model's bookmark rules, the format set at the
+// caret for the text typed next, zoom and show-all drawing.
 #include "word/documenteditor.h"
 
 #include "automation/variant.h"
@@ -7,6 +8,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -28,12 +31,21 @@ void guarded(Call call)
     }
 }
 
-bool replacesSelection(const QKeyEvent* event)
+bool deletesText(const QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cut) || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
-        return true;
+    return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
+        || event->matches(QKeySequence::DeleteStartOfWord) || event->matches(QKeySequence::DeleteEndOfWord)
+        || event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine);
+}
+
+// As the text engine tells typing from shortcuts: Ctrl and Ctrl+Shift with a letter are commands.
+bool typesText(const QKeyEvent* event)
+{
     const QString text = event->text();
-    return !text.isEmpty() && (text[0].isPrint() || text[0] == QLatin1Char('\t') || text[0] == QLatin1Char('\r'));
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (text.isEmpty() || modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return text[0].isPrint() || text[0] == QLatin1Char('\t') || text[0] == QLatin1Char('\r');
 }
 
 } // namespace
@@ -46,6 +58,14 @@ DocumentEditor::DocumentEditor(DocumentModel& model, QWidget* parent) : QTextEdi
     connect(&m_model, &DocumentModel::selectionChanged, this, &DocumentEditor::takeSelectionFromModel);
     connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentEditor::giveSelectionToModel);
     connect(this, &QTextEdit::selectionChanged, this, &DocumentEditor::giveSelectionToModel);
+    connect(&m_model, &DocumentModel::typingFormatChanged, this, &DocumentEditor::takeTypingFormat);
+}
+
+void DocumentEditor::takeTypingFormat()
+{
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection() && c.position() == m_model.selectionStart() && m_model.selectionStart() == m_model.selectionEnd())
+        mergeCurrentCharFormat(m_model.typingFormat());
 }
 
 void DocumentEditor::bindDocument()
@@ -132,23 +152,25 @@ void DocumentEditor::cutToClipboard()
     takeSelectionFromModel();
 }
 
-void DocumentEditor::dropCoveredBookmarks()
+void DocumentEditor::deleteSelection()
 {
-    const QTextCursor c = textCursor();
-    if (!c.hasSelection())
-        return;
-    for (const BookmarkInfo& b : m_model.bookmarksInRange(c.selectionStart(), c.selectionEnd(), true))
-        if (b.start < b.end)
-            guarded([&] { m_model.removeBookmark(b.name); });
+    giveSelectionToModel();
+    guarded([&] { m_model.setSelectedText(QString()); });
+    takeSelectionFromModel();
 }
 
-void DocumentEditor::overSelection(const std::function<void()>& edit)
+std::pair<int, int> DocumentEditor::removedByKey(const QKeyEvent* event) const
 {
-    QTextCursor step(document());
-    step.beginEditBlock();
-    dropCoveredBookmarks();
-    edit();
-    step.endEditBlock();
+    const QTextCursor c = textCursor();
+    if (c.hasSelection() && (typesText(event) || deletesText(event)))
+        return {c.selectionStart(), c.selectionEnd()};
+    if (!deletesText(event))
+        return {1, 0};
+    // A key that deletes from the caret reaches at most into the neighbouring paragraphs.
+    const QTextBlock block = c.block();
+    const QTextBlock before = block.previous().isValid() ? block.previous() : block;
+    const QTextBlock after = block.next().isValid() ? block.next() : block;
+    return {before.position(), after.position() + after.length() - 1};
 }
 
 void DocumentEditor::keyPressEvent(QKeyEvent* event)
@@ -157,30 +179,66 @@ void DocumentEditor::keyPressEvent(QKeyEvent* event)
         cutToClipboard();
         return;
     }
-    if (isReadOnly() || !textCursor().hasSelection() || !replacesSelection(event)) {
+    if (isReadOnly()) {
         QTextEdit::keyPressEvent(event);
         return;
     }
-    overSelection([&] { QTextEdit::keyPressEvent(event); });
+    const auto [start, end] = removedByKey(event);
+    m_model.userEdit(start, end, [&] { QTextEdit::keyPressEvent(event); });
 }
 
 void DocumentEditor::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (event->commitString().isEmpty() || !textCursor().hasSelection()) {
+    if (isReadOnly() || (event->commitString().isEmpty() && event->replacementLength() == 0)) {
         QTextEdit::inputMethodEvent(event);
         return;
     }
-    overSelection([&] { QTextEdit::inputMethodEvent(event); });
+    // The text engine reports a committed text as a change of its whole paragraph, which would take
+    // the paragraph's bookmarks for replaced: the commit goes in as typed text, the composition
+    // left (if any) through the text engine.
+    QTextCursor c = textCursor();
+    if (!c.hasSelection()) {
+        c.setPosition(c.position() + event->replacementStart());
+        c.setPosition(c.position() + event->replacementLength(), QTextCursor::KeepAnchor);
+    }
+    const int start = c.hasSelection() ? c.selectionStart() : 1;
+    const int end = c.hasSelection() ? c.selectionEnd() : 0;
+    m_model.userEdit(start, end, [&] { c.insertText(event->commitString()); });
+    setTextCursor(c);
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QTextEdit::inputMethodEvent(&rest);
+    event->accept();
+}
+
+void DocumentEditor::dropEvent(QDropEvent* event)
+{
+    // Text dragged inside the view and dropped as a move goes with its bookmarks, as a cut and paste.
+    const std::optional<std::pair<int, int>> moved
+        = event->dropAction() == Qt::MoveAction ? m_model.copiedRange(event->mimeData()) : std::nullopt;
+    if (isReadOnly() || !moved) {
+        QTextEdit::dropEvent(event);
+        return;
+    }
+    const int to = cursorForPosition(event->position().toPoint()).position();
+    QDragLeaveEvent leave; // takes the drop mark away
+    QTextEdit::dragLeaveEvent(&leave);
+    guarded([&] { m_model.moveText(moved->first, moved->second, to); });
+    takeSelectionFromModel();
+    event->acceptProposedAction();
 }
 
 void DocumentEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu(event->pos());
-    // The menu's own cut would leave the bookmarks of the cut text behind as empty marks.
+    // The menu's own cut and delete would go round the model and leave the bookmarks of the text
+    // behind as empty marks; its paste, undo and redo come through the model already.
     for (QAction* action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-cut")) {
             action->disconnect();
             connect(action, &QAction::triggered, this, &DocumentEditor::cutToClipboard);
+        } else if (action->objectName() == QLatin1String("edit-delete")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &DocumentEditor::deleteSelection);
         }
     }
     menu->exec(event->globalPos());

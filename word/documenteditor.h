@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QTextEdit>
 
-#include <functional>
+#include <utility>
 
 namespace word {
 
@@ -25,6 +25,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -32,12 +33,12 @@ private:
     void bindDocument();
     void takeSelectionFromModel();
     void giveSelectionToModel();
-    // Typing over a selection replaces its whole text: bookmarks lying inside it go with it, in the
-    // same undo step as the typing (the caller opens the step).
-    void dropCoveredBookmarks();
-    // Runs an edit of the text engine that replaces the selection as one undo step with the above.
-    void overSelection(const std::function<void()>& edit);
+    // Where a key may remove text, as [start, end] (start > end: nowhere).
+    std::pair<int, int> removedByKey(const QKeyEvent* event) const;
     void cutToClipboard();
+    void deleteSelection();
+    // A format set at the caret is the one the text typed next takes.
+    void takeTypingFormat();
 
     DocumentModel& m_model;
     QImage m_zoomDevice;

@@ -31,31 +31,15 @@ private:
     std::function<void()> m_redo;
 };
 
+quint64 nextSerial()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
 [[noreturn]] void fail(const QString& message)
 {
     throw automation::AutomationError(message);
-}
-
-// Where an end of a bookmark goes when [s, e) becomes `length` characters long: the new text belongs to
-// a bookmark only when the bookmark held the whole replaced range (and was not that range itself).
-std::pair<int, int> mapRange(const BookmarkInfo& b, int s, int e, int length)
-{
-    const int delta = length - (e - s);
-    const bool contains = s < e ? (b.start <= s && b.end >= e) : (b.start < s && b.end > s);
-    if (contains)
-        return {b.start, b.end + delta};
-    const auto map = [&](int p, bool isStart) {
-        if (p < s)
-            return p;
-        if (p > e)
-            return p + delta;
-        return isStart ? s + length : s;
-    };
-    if (b.start == b.end) {
-        const int p = map(b.start, false);
-        return {p, p};
-    }
-    return {map(b.start, true), map(b.end, false)};
 }
 
 } // namespace
@@ -63,7 +47,7 @@ std::pair<int, int> mapRange(const BookmarkInfo& b, int s, int e, int length)
 // ---------------------------------------------------------------------------------------------------
 // State
 
-DocumentModel::State::State(DocumentModel* model) : q(model) {}
+DocumentModel::State::State(DocumentModel* model) : q(model), serial(nextSerial()) {}
 
 DocumentModel::State::~State()
 {
@@ -82,7 +66,7 @@ void DocumentModel::State::attach(QTextDocument* document)
     reported = false;
     QObject::connect(doc, &QTextDocument::contentsChange, q, [this](int position, int removed, int added) {
         if (!ownTextChange)
-            bookmarks.changed(position, removed, added);
+            engineChanged(position, removed, added);
     });
     // Sent after every outermost edit and undo, once its change is reported.
     QObject::connect(doc, &QTextDocument::contentsChanged, q, [this] {
@@ -115,6 +99,26 @@ void DocumentModel::State::textReplaced(int position, int removed, int added)
 {
     bookmarks.replaced(position, removed, added);
     ownTextChange = true;
+}
+
+void DocumentModel::State::engineChanged(int position, int removed, int added)
+{
+    if (!userStep) {
+        bookmarks.changed(position, removed, added);
+        return;
+    }
+    // The bookmarks as they stand before the change: those lying wholly inside removed text go with it.
+    const std::shared_ptr<UserStep> step = std::move(userStep);
+    const int last = position + removed;
+    for (const BookmarkInfo& b : bookmarks.touching(position, last)) {
+        step->before.push_back(b);
+        if (removed > 0 && b.start >= position && b.end <= last && b.start < b.end) {
+            step->removed.push_back(b.name);
+            bookmarks.remove(b.name);
+        }
+    }
+    // A user's edit is a change of text even where it keeps the length.
+    bookmarks.replaced(position, removed, added);
 }
 
 void DocumentModel::State::changed()
@@ -186,6 +190,13 @@ QTextCharFormat DocumentModel::State::insertionFormat(const QTextCursor& cursor)
     return format;
 }
 
+const QTextCharFormat* DocumentModel::State::typingFormatAt(int s, int e) const
+{
+    const bool waiting = typingAt >= 0 && s == e && s == typingAt && !selection.hasSelection()
+        && selection.position() == typingAt;
+    return waiting ? &typingFormat : nullptr;
+}
+
 void DocumentModel::State::insertPlainText(QTextCursor& cursor, const QString& text)
 {
     const QTextCharFormat format = insertionFormat(cursor);
@@ -208,7 +219,7 @@ int DocumentModel::State::replace(int start, int end, const Inserter& insert)
     EditStep step(doc);
 
     // Bookmarks wholly inside a replaced range go with their text; the others that meet the range
-    // are put where mapRange says once the text engine has moved them.
+    // are put where BookmarkTable::moved says once the text engine has moved them.
     std::vector<Change> before;
     std::vector<BookmarkInfo> kept;
     for (const BookmarkInfo& b : bookmarks.touching(s, e)) {
@@ -240,7 +251,7 @@ int DocumentModel::State::replace(int start, int end, const Inserter& insert)
 
     std::vector<Change> after;
     for (const BookmarkInfo& b : kept) {
-        const auto [ns, ne] = mapRange(b, s, e, length);
+        const auto [ns, ne] = BookmarkTable::moved(b.start, b.end, s, e - s, length);
         const std::optional<BookmarkInfo> now = bookmarks.find(b.name);
         if (now && (now->start != ns || now->end != ne))
             bookmarks.set(doc, b.name, ns, ne);
@@ -334,6 +345,7 @@ void DocumentModel::insertSectionBreak(int position, const QVariant& value)
 
 void DocumentModel::clear()
 {
+    d->typingAt = -1;
     d->bookmarks.clear();
     d->subdocuments.clear();
     d->subdocumentsExpanded = false;
@@ -377,15 +389,19 @@ void DocumentModel::takeContentFrom(DocumentModel& source)
 namespace {
 
 // Calls `visit` with the format of every piece of text in [s, e) until it returns false; an empty range
-// visits the format that typing at s would take.
-void forEachFormat(QTextDocument* doc, int s, int e, const std::function<bool(const QTextCharFormat&)>& visit)
+// visits the format that typing at s would take, with the format waiting for it (`typing`) merged in.
+void forEachFormat(QTextDocument* doc, int s, int e, const QTextCharFormat* typing,
+                   const std::function<bool(const QTextCharFormat&)>& visit)
 {
     if (s == e) {
         QTextCursor c(doc);
         c.setPosition(s);
         if (!c.atBlockEnd() || c.atBlockStart()) // the format of the character that follows
             c.setPosition(s + 1 < doc->characterCount() ? s + 1 : s);
-        visit(c.charFormat());
+        QTextCharFormat format = c.charFormat();
+        if (typing)
+            format.merge(*typing);
+        visit(format);
         return;
     }
     for (QTextBlock block = doc->findBlock(s); block.isValid() && block.position() < e; block = block.next()) {
@@ -400,11 +416,12 @@ void forEachFormat(QTextDocument* doc, int s, int e, const std::function<bool(co
 }
 
 template<typename Value>
-std::optional<Value> common(QTextDocument* doc, int s, int e, const std::function<Value(const QTextCharFormat&)>& get)
+std::optional<Value> common(QTextDocument* doc, int s, int e, const QTextCharFormat* typing,
+                            const std::function<Value(const QTextCharFormat&)>& get)
 {
     std::optional<Value> value;
     bool mixed = false;
-    forEachFormat(doc, s, e, [&](const QTextCharFormat& f) {
+    forEachFormat(doc, s, e, typing, [&](const QTextCharFormat& f) {
         const Value v = get(f);
         if (value && *value != v) {
             mixed = true;
@@ -430,26 +447,26 @@ FormatState stateOf(const std::optional<bool>& value)
 FormatState DocumentModel::bold(int start, int end) const
 {
     const auto [s, e] = d->clamp(start, end);
-    return stateOf(common<bool>(d->doc, s, e, [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; }));
+    return stateOf(common<bool>(d->doc, s, e, d->typingFormatAt(s, e), [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::DemiBold; }));
 }
 
 FormatState DocumentModel::italic(int start, int end) const
 {
     const auto [s, e] = d->clamp(start, end);
-    return stateOf(common<bool>(d->doc, s, e, [](const QTextCharFormat& f) { return f.fontItalic(); }));
+    return stateOf(common<bool>(d->doc, s, e, d->typingFormatAt(s, e), [](const QTextCharFormat& f) { return f.fontItalic(); }));
 }
 
 FormatState DocumentModel::underline(int start, int end) const
 {
     const auto [s, e] = d->clamp(start, end);
-    return stateOf(common<bool>(d->doc, s, e, [](const QTextCharFormat& f) { return f.fontUnderline(); }));
+    return stateOf(common<bool>(d->doc, s, e, d->typingFormatAt(s, e), [](const QTextCharFormat& f) { return f.fontUnderline(); }));
 }
 
 std::optional<float> DocumentModel::fontSize(int start, int end) const
 {
     const auto [s, e] = d->clamp(start, end);
     const float fallback = static_cast<float>(d->doc->defaultFont().pointSizeF());
-    return common<float>(d->doc, s, e, [fallback](const QTextCharFormat& f) {
+    return common<float>(d->doc, s, e, d->typingFormatAt(s, e), [fallback](const QTextCharFormat& f) {
         const double size = f.fontPointSize();
         return size > 0 ? static_cast<float>(size) : fallback;
     });
@@ -459,7 +476,7 @@ std::optional<QString> DocumentModel::fontName(int start, int end) const
 {
     const auto [s, e] = d->clamp(start, end);
     const QString fallback = d->doc->defaultFont().family();
-    return common<QString>(d->doc, s, e, [&fallback](const QTextCharFormat& f) {
+    return common<QString>(d->doc, s, e, d->typingFormatAt(s, e), [&fallback](const QTextCharFormat& f) {
         const QStringList families = f.fontFamilies().toStringList();
         return families.isEmpty() ? fallback : families.first();
     });
@@ -469,9 +486,16 @@ void DocumentModel::State::mergeFormat(int start, int end, const QTextCharFormat
 {
     const auto [s, e] = clamp(start, end);
     if (s == e && selection.position() == s && !selection.hasSelection()) {
-        selection.mergeCharFormat(format); // the format of what is typed next
+        // Only a caret: the format waits for the text typed next there, as in Word.
+        if (typingAt != s)
+            typingFormat = QTextCharFormat();
+        typingFormat.merge(format);
+        typingAt = s;
+        emit q->typingFormatChanged();
         return;
     }
+    // A change of formats alone: the text engine reports it as text replaced by as much text.
+    ownTextChange = true;
     QTextCursor c(doc);
     c.setPosition(s);
     c.setPosition(e, QTextCursor::KeepAnchor);
@@ -587,7 +611,40 @@ void DocumentModel::setSelection(int start, int end)
         return;
     d->selection.setPosition(s);
     d->selection.setPosition(e, QTextCursor::KeepAnchor);
+    d->typingAt = -1;
     emit selectionChanged();
+}
+
+QTextCharFormat DocumentModel::typingFormat() const
+{
+    const QTextCharFormat* waiting = d->typingFormatAt(selectionStart(), selectionEnd());
+    return waiting ? *waiting : QTextCharFormat();
+}
+
+void DocumentModel::userEdit(int start, int end, const std::function<void()>& edit)
+{
+    if (start > end || d->bookmarks.touching(start, end).empty()) {
+        edit();
+        return;
+    }
+    auto step = std::make_shared<State::UserStep>();
+    {
+        EditStep block(d->doc);
+        // First in the step: undo runs it once the text is back, redo before the text engine redoes
+        // the edit, whose report then moves the remaining bookmarks by the model's rule.
+        d->record(
+            [this, step] {
+                for (const BookmarkInfo& b : step->before)
+                    d->applyBookmark(b.name, std::pair{b.start, b.end});
+            },
+            [this, step] {
+                for (const QString& name : step->removed)
+                    d->bookmarks.remove(name);
+            });
+        d->userStep = step;
+        edit();
+    }
+    d->userStep.reset();
 }
 
 void DocumentModel::setSelectedText(const QString& text)

@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -125,6 +126,9 @@ public:
     void setUnderline(int start, int end, bool on);
     void setFontSize(int start, int end, float points);
     void setFontName(int start, int end, const QString& name);
+    // A format set over an empty range at the caret waits there for the text typed next (the readers
+    // above report it at the caret); this is it, or an empty format when none waits.
+    QTextCharFormat typingFormat() const;
 
     // --- Bookmarks ---
     bool hasBookmark(const QString& name) const;
@@ -151,6 +155,18 @@ public:
     void setSelection(int start, int end);
     // Replaces the selected text and selects exactly the new text.
     void setSelectedText(const QString& text);
+
+    // --- Edits a user makes in a view through the text engine ---
+    // Runs `edit`, an edit of the text engine that may remove text inside [start, end] (start > end:
+    // it only inserts). Bookmarks follow the rules of replaceText, and its undo step puts back every
+    // bookmark the edit met. Pure insertions need no call: the bookmarks follow them by themselves.
+    void userEdit(int start, int end, const std::function<void()>& edit);
+    // Moves [start, end) to `to` (a position of the text as it is now) as one undoable step, with the
+    // bookmarks lying inside it; the moved text ends up selected. Nothing happens for a `to` inside it.
+    void moveText(int start, int end, int to);
+    // The range of this document that `source` is a copy of, while the document is unchanged since the
+    // copy was made; nothing otherwise.
+    std::optional<std::pair<int, int>> copiedRange(const QMimeData* source) const;
 
     // --- Clipboard (the system clipboard, QGuiApplication::clipboard()) ---
     // Plain text, rich text and the bookmarks lying inside [start, end).
@@ -212,6 +228,8 @@ signals:
     void viewSettingsChanged();
     // takeContentFrom or clear replaced the whole content.
     void contentReplaced();
+    // A format now waits at the caret for the text typed next (typingFormat()).
+    void typingFormatChanged();
 
 private:
     // Kept behind a pointer so that the file layer, built against this header, is untouched when the

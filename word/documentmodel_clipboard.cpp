@@ -74,6 +74,19 @@ bool isFindWordCharacter(QChar c)
     return c.isLetterOrNumber() || c.isMark();
 }
 
+QJsonObject carriedBy(const QMimeData* source)
+{
+    return source ? QJsonDocument::fromJson(source->data(BookmarkMimeType)).object() : QJsonObject();
+}
+
+// Whether the bookmarks `carried` come with the last copy made in this process.
+bool isLastCopy(const QJsonObject& carried)
+{
+    return !carried.isEmpty()
+        && carried.value(QStringLiteral("process")).toInteger() == QCoreApplication::applicationPid()
+        && carried.value(QStringLiteral("token")).toInteger() == static_cast<qint64>(lastCopy().token);
+}
+
 } // namespace
 
 QMimeData* DocumentModel::createMimeData(int start, int end) const
@@ -95,6 +108,9 @@ QMimeData* DocumentModel::createMimeData(int start, int end) const
                                  {QStringLiteral("end"), b.end - s}});
     const QJsonObject carried{{QStringLiteral("process"), QCoreApplication::applicationPid()},
                               {QStringLiteral("token"), static_cast<qint64>(last.token)},
+                              {QStringLiteral("document"), static_cast<qint64>(d->serial)},
+                              {QStringLiteral("revision"), static_cast<qint64>(d->revision)},
+                              {QStringLiteral("start"), s},
                               {QStringLiteral("length"), e - s},
                               {QStringLiteral("bookmarks"), marks}};
 
@@ -109,11 +125,9 @@ void DocumentModel::insertMimeData(const QMimeData* source)
 {
     if (!source || (!source->hasText() && !source->hasHtml()))
         throw automation::AutomationError(QStringLiteral("A vágólapon nincs beilleszthető szöveg"));
-    const QJsonObject carried = QJsonDocument::fromJson(source->data(BookmarkMimeType)).object();
+    const QJsonObject carried = carriedBy(source);
     const LastCopy& last = lastCopy();
-    const bool ours = !carried.isEmpty()
-        && carried.value(QStringLiteral("process")).toInteger() == QCoreApplication::applicationPid()
-        && carried.value(QStringLiteral("token")).toInteger() == static_cast<qint64>(last.token);
+    const bool ours = isLastCopy(carried);
 
     const int s = selectionStart();
     EditStep step(d->doc);
@@ -138,6 +152,41 @@ void DocumentModel::insertMimeData(const QMimeData* source)
         }
     }
     setSelection(s + length, s + length);
+}
+
+std::optional<std::pair<int, int>> DocumentModel::copiedRange(const QMimeData* source) const
+{
+    const QJsonObject carried = carriedBy(source);
+    if (!isLastCopy(carried) || carried.value(QStringLiteral("document")).toInteger() != static_cast<qint64>(d->serial)
+        || carried.value(QStringLiteral("revision")).toInteger() != static_cast<qint64>(d->revision))
+        return std::nullopt;
+    const int start = carried.value(QStringLiteral("start")).toInt();
+    return std::pair{start, start + carried.value(QStringLiteral("length")).toInt()};
+}
+
+void DocumentModel::moveText(int start, int end, int to)
+{
+    const auto [s, e] = d->clamp(start, end);
+    to = std::clamp(to, 0, length());
+    if (s == e || (to >= s && to <= e))
+        return;
+    QTextCursor cursor(d->doc);
+    cursor.setPosition(s);
+    cursor.setPosition(e, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment fragment(cursor);
+    const QList<BookmarkInfo> carried = d->bookmarks.inside(s, e, true);
+
+    // As a cut and a paste that carry the bookmarks, but the clipboard is left alone.
+    EditStep step(d->doc);
+    for (const BookmarkInfo& b : carried)
+        d->removeBookmark(b.name);
+    d->replace(s, e, [](QTextCursor&) {});
+    const int at = to > e ? to - (e - s) : to;
+    const int placed = d->replace(at, at, [&](QTextCursor& c) { c.insertFragment(fragment); });
+    for (const BookmarkInfo& b : carried)
+        if (b.end - s <= placed)
+            d->setBookmark(b.name, at + b.start - s, at + b.end - s);
+    setSelection(at, at + placed);
 }
 
 void DocumentModel::copy() const

@@ -28,6 +28,12 @@ struct DocumentModel::State {
         QTextCursor end;
     };
     using Inserter = std::function<void(QTextCursor&)>;
+    // The bookmarks a user's edit in a view met, as they were before it: undo puts them back, redo
+    // removes again those that went with their text.
+    struct UserStep {
+        std::vector<BookmarkInfo> before;
+        std::vector<QString> removed;
+    };
 
     explicit State(DocumentModel* model);
     ~State();
@@ -37,6 +43,8 @@ struct DocumentModel::State {
     // The model replaced [position, position + removed) by `added` characters: the bookmarks move now,
     // and the text engine's report of the change is not applied again.
     void textReplaced(int position, int removed, int added);
+    // The text engine reports a change it made on its own (a user's edit in a view, undo, redo).
+    void engineChanged(int position, int removed, int added);
     // Turns the bookmark ranges held on text cursors into plain positions once every change of the
     // text engine is reported.
     void settleBookmarks();
@@ -55,6 +63,8 @@ struct DocumentModel::State {
     // A plain character format for text inserted at the cursor: its format without section marks.
     static QTextCharFormat insertionFormat(const QTextCursor& cursor);
     static void insertPlainText(QTextCursor& cursor, const QString& text);
+    // The format set with only a caret at [s, e), waiting for the next typed text; null when none.
+    const QTextCharFormat* typingFormatAt(int s, int e) const;
 
     DocumentModel* q;
     QTextDocument* doc = nullptr;
@@ -64,6 +74,12 @@ struct DocumentModel::State {
     // The text engine reports its changes to the model (the document has a layout).
     bool reported = false;
     QTextCursor selection;
+    // Set while a user's edit in a view runs that may remove text beside bookmarks; filled from the
+    // text engine's report of it.
+    std::shared_ptr<UserStep> userStep;
+    // A format set with only a caret, for the text typed next at typingAt (-1 = none).
+    QTextCharFormat typingFormat;
+    int typingAt = -1;
     std::vector<Subdocument> subdocuments;
     bool subdocumentsExpanded = false;
     DocumentSettings settings;
@@ -72,6 +88,8 @@ struct DocumentModel::State {
     QString path;
     bool saved = true;
     quint64 revision = 0;
+    // Tells this model's copies from those of the other models of the process.
+    const quint64 serial;
 };
 
 // One undoable step over the document: text edits and undo items inside it are undone together.

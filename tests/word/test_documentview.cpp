@@ -8,9 +8,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+
+#include <functional>
 
 using automation::Variant;
 
@@ -33,7 +40,83 @@ struct ViewFixture : testing::Test {
         c.setPosition(end, QTextCursor::KeepAnchor);
         view->editor()->setTextCursor(c);
     }
+    void caret(int position) { select(position, position); }
     Variant window() const { return hosted.document.get(QStringLiteral("ActiveWindow")); }
+    Variant selection() const { return window().get(QStringLiteral("Selection")); }
+
+    // Types as the keyboard does, one key event per character (Hungarian letters included).
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, view->editor(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view->editor(), k, modifiers); }
+
+    // Opens the view's context menu at the caret and picks the item `name` with the keyboard.
+    void chooseFromContextMenu(const QString& name)
+    {
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* action = menu ? menu->findChild<QAction*>(name) : nullptr;
+            if (action && action->isEnabled()) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                chosen = true;
+            } else if (menu) {
+                menu->close();
+            }
+        });
+        QWidget* surface = view->editor()->viewport();
+        const QPoint at = view->editor()->cursorRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, surface->mapToGlobal(at));
+        QApplication::sendEvent(surface, &event);
+        ASSERT_TRUE(chosen) << name.toStdString();
+    }
+
+    void inputMethodCommit(const QString& text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(view->editor(), &event);
+    }
+
+    // Drops `data` onto the view at `position` as a drag with the mouse would, as a move.
+    void dropAt(const QMimeData* data, int position)
+    {
+        QTextCursor c(hosted.model->document());
+        c.setPosition(position);
+        const QPoint at = view->editor()->cursorRect(c).center();
+        QWidget* surface = view->editor()->viewport();
+        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &enter);
+        QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(surface, &move);
+        QDropEvent drop(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction); // what a drag started in the view proposes
+        QApplication::sendEvent(surface, &drop);
+    }
+
+    // The write-back of a field value as the main program does it: select the bookmark, put the
+    // selection's text, mark the selection again.
+    void commit(const QString& name, const QString& value)
+    {
+        const Variant bookmarks = hosted.document.get(QStringLiteral("Bookmarks"));
+        ASSERT_TRUE(bookmarks.call(QStringLiteral("Exists"), {name}).toBool()) << name.toStdString();
+        bookmarks.get(QStringLiteral("Item"), {name}).call(QStringLiteral("Select"));
+        selection().put(QStringLiteral("Text"), Variant(value));
+        bookmarks.call(QStringLiteral("add"), {name});
+    }
+
+    // "name=text" for each listed bookmark, in document order.
+    QStringList coverage() const
+    {
+        QStringList out;
+        for (const word::BookmarkInfo& b : hosted.model->bookmarks())
+            out << b.name + QLatin1Char('=') + hosted.model->text(b.start, b.end);
+        return out;
+    }
 
     HostedDocument hosted;
     std::unique_ptr<word::DocumentView> view;
@@ -105,4 +188,188 @@ TEST_F(ViewFixture, OwnToolbarBoldItalicUndoAndItsVisibility)
     EXPECT_TRUE(view->isToolbarVisible());
     view->setToolbarVisible(false);
     EXPECT_FALSE(view->isToolbarVisible());
+}
+
+TEST_F(ViewFixture, WordsTypedAtAFieldsEdgesStayOutsideAndInsideOnesGrowIt)
+{
+    open(QStringLiteral("Vételár: {Ar_1|100} Ft, eladó: {Nev_1|Kiss}."));
+    commit(QStringLiteral("Ar_1"), QStringLiteral("250000"));
+    const auto field = [&](const char* name) { return *hosted.model->bookmark(QString::fromLatin1(name)); };
+
+    caret(field("Ar_1").end); // right after the committed value
+    type(QStringLiteral(" (kétszázötvenezer)"));
+    caret(field("Ar_1").start);
+    type(QStringLiteral("összesen "));
+    caret(field("Nev_1").start + 2); // strictly inside
+    type(QStringLiteral("ő"));
+    EXPECT_EQ(coverage(), (QStringList{"Ar_1=250000", "Nev_1=Kiőss"}));
+
+    commit(QStringLiteral("Ar_1"), QStringLiteral("300000"));
+    commit(QStringLiteral("Nev_1"), QStringLiteral("Nagy Éva"));
+    EXPECT_EQ(hosted.model->text(), QStringLiteral("Vételár: összesen 300000 (kétszázötvenezer) Ft, eladó: Nagy Éva."));
+    EXPECT_EQ(coverage(), (QStringList{"Ar_1=300000", "Nev_1=Nagy Éva"}));
+}
+
+namespace {
+
+// One way of editing in the view, on "Az {Ar_1|ár} {Nev_1|Kiss Péter} úr." (Ar_1 = 3..5, Nev_1 = 6..16).
+struct EditPath {
+    const char* name;
+    std::function<void(ViewFixture&)> edit;
+    const char* text;     // the document's text after the edit
+    const char* coverage; // what each bookmark covers after it, "name=text" joined by ";"
+};
+
+QMimeData* foreignData(const QString& text, const QString& html)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    if (!html.isEmpty())
+        data->setHtml(html);
+    return data;
+}
+
+const std::vector<EditPath>& editPaths()
+{
+    static const std::vector<EditPath> paths{
+        {"typing at a field's end", [](ViewFixture& f) { f.caret(5); f.type(QStringLiteral("ő")); },
+         "Az árő Kiss Péter úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
+        {"typing at a field's start", [](ViewFixture& f) { f.caret(6); f.type(QStringLiteral("dr. ")); },
+         "Az ár dr. Kiss Péter úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
+        {"typing inside a field", [](ViewFixture& f) { f.caret(10); f.type(QStringLiteral("-Tóth")); },
+         "Az ár Kiss-Tóth Péter úr.", "Ar_1=ár;Nev_1=Kiss-Tóth Péter"},
+        {"Return at a field's end", [](ViewFixture& f) { f.caret(5); f.key(Qt::Key_Return); },
+         "Az ár\r Kiss Péter úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
+        {"Backspace of a field's last character", [](ViewFixture& f) { f.caret(5); f.key(Qt::Key_Backspace); },
+         "Az á Kiss Péter úr.", "Ar_1=á;Nev_1=Kiss Péter"},
+        {"Delete of a field's first character", [](ViewFixture& f) { f.caret(6); f.key(Qt::Key_Delete); },
+         "Az ár iss Péter úr.", "Ar_1=ár;Nev_1=iss Péter"},
+        {"Backspace of a field's only text, one key at a time",
+         [](ViewFixture& f) { f.caret(5); f.key(Qt::Key_Backspace); f.key(Qt::Key_Backspace); },
+         "Az  Kiss Péter úr.", "Nev_1=Kiss Péter"},
+        {"Ctrl+Delete of a word that starts a field", [](ViewFixture& f) { f.caret(6); f.key(Qt::Key_Delete, Qt::ControlModifier); },
+         "Az ár Péter úr.", "Ar_1=ár;Nev_1=Péter"},
+        {"Delete over two fields' edges", [](ViewFixture& f) { f.select(4, 8); f.key(Qt::Key_Delete); },
+         "Az áss Péter úr.", "Ar_1=á;Nev_1=ss Péter"},
+        {"typing over a field's whole text", [](ViewFixture& f) { f.select(3, 5); f.type(QStringLiteral("díj")); },
+         "Az díj Kiss Péter úr.", "Nev_1=Kiss Péter"},
+        {"typing over a part of a field", [](ViewFixture& f) { f.select(6, 10); f.type(QStringLiteral("Nagy")); },
+         "Az ár Nagy Péter úr.", "Ar_1=ár;Nev_1=Nagy Péter"},
+        {"typing over all text", [](ViewFixture& f) { f.chooseFromContextMenu(QStringLiteral("select-all")); f.type(QStringLiteral("Ü")); },
+         "Ü", ""},
+        {"context menu Delete of a field", [](ViewFixture& f) { f.select(6, 16); f.chooseFromContextMenu(QStringLiteral("edit-delete")); },
+         "Az ár  úr.", "Ar_1=ár"},
+        {"context menu Delete over a field's end", [](ViewFixture& f) { f.select(4, 6); f.chooseFromContextMenu(QStringLiteral("edit-delete")); },
+         "Az áKiss Péter úr.", "Ar_1=á;Nev_1=Kiss Péter"},
+        {"context menu Cut of a field", [](ViewFixture& f) { f.select(3, 5); f.chooseFromContextMenu(QStringLiteral("edit-cut")); },
+         "Az  Kiss Péter úr.", "Nev_1=Kiss Péter"},
+        {"context menu Copy, then Paste at a field's end",
+         [](ViewFixture& f) {
+             f.select(0, 2);
+             f.chooseFromContextMenu(QStringLiteral("edit-copy"));
+             f.caret(16);
+             f.chooseFromContextMenu(QStringLiteral("edit-paste"));
+         },
+         "Az ár Kiss PéterAz úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
+        {"context menu Paste of a cut field elsewhere",
+         [](ViewFixture& f) {
+             f.select(3, 5);
+             f.chooseFromContextMenu(QStringLiteral("edit-cut"));
+             f.caret(f.hosted.model->length() - 1);
+             f.chooseFromContextMenu(QStringLiteral("edit-paste"));
+         },
+         "Az  Kiss Péter úrár.", "Nev_1=Kiss Péter;Ar_1=ár"},
+        {"paste of another program's plain text at a field's end",
+         [](ViewFixture& f) {
+             QGuiApplication::clipboard()->setMimeData(foreignData(QStringLiteral(" (egyszáz)"), QString()));
+             f.caret(5);
+             f.key(Qt::Key_V, Qt::ControlModifier);
+         },
+         "Az ár (egyszáz) Kiss Péter úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
+        {"paste of another program's rich text over a field's part",
+         [](ViewFixture& f) {
+             QGuiApplication::clipboard()->setMimeData(foreignData(QStringLiteral("Nagy"), QStringLiteral("<b>Nagy</b>")));
+             f.select(6, 10);
+             f.chooseFromContextMenu(QStringLiteral("edit-paste"));
+         },
+         "Az ár Nagy Péter úr.", "Ar_1=ár;Nev_1=Nagy Péter"},
+        {"input method text at a field's end", [](ViewFixture& f) { f.caret(16); f.inputMethodCommit(QStringLiteral("né")); },
+         "Az ár Kiss Péterné úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
+        {"input method text over a field's whole text", [](ViewFixture& f) { f.select(3, 5); f.inputMethodCommit(QStringLiteral("díj")); },
+         "Az díj Kiss Péter úr.", "Nev_1=Kiss Péter"},
+        {"drag of a field's text to the end",
+         [](ViewFixture& f) {
+             f.select(5, 16); // " Kiss Péter", the field inside it
+             f.key(Qt::Key_C, Qt::ControlModifier); // the same data a drag of the selection carries
+             f.dropAt(QGuiApplication::clipboard()->mimeData(), f.hosted.model->length() - 1);
+         },
+         "Az ár úr Kiss Péter.", "Ar_1=ár;Nev_1=Kiss Péter"},
+    };
+    return paths;
+}
+
+class EditPaths : public ViewFixture, public testing::WithParamInterface<std::size_t> {};
+
+} // namespace
+
+TEST_P(EditPaths, KeepEachBookmarkOverItsTextThroughUndoAndRedo)
+{
+    const EditPath& path = editPaths()[GetParam()];
+    open(QStringLiteral("Az {Ar_1|ár} {Nev_1|Kiss Péter} úr."));
+    const QList<word::BookmarkInfo> before = hosted.model->bookmarks();
+    const QString text = hosted.model->text();
+    const QStringList after = QString::fromUtf8(path.coverage).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+
+    path.edit(*this);
+    EXPECT_EQ(hosted.model->text(), QString::fromUtf8(path.text)) << path.name;
+    EXPECT_EQ(coverage(), after) << path.name;
+
+    chooseFromContextMenu(QStringLiteral("edit-undo"));
+    while (hosted.model->text() != text && hosted.model->isUndoAvailable()) // typing of several keys
+        chooseFromContextMenu(QStringLiteral("edit-undo"));
+    EXPECT_EQ(hosted.model->text(), text) << path.name;
+    EXPECT_EQ(hosted.model->bookmarks(), before) << path.name;
+
+    while (hosted.model->text() != QString::fromUtf8(path.text) && hosted.model->document()->isRedoAvailable())
+        chooseFromContextMenu(QStringLiteral("edit-redo"));
+    EXPECT_EQ(hosted.model->text(), QString::fromUtf8(path.text)) << path.name;
+    EXPECT_EQ(coverage(), after) << path.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, EditPaths, testing::Range<std::size_t>(0, editPaths().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name;
+                             for (const char c : std::string(editPaths()[info.param].name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+TEST_F(ViewFixture, BoldOrItalicSetAtTheCaretIsTheFormatOfTheNextTypedText)
+{
+    open(QStringLiteral("Ár: Ft"));
+    caret(4);
+    // As the main program's speed items do: read the caret's state, put its negation.
+    const Variant font = selection().get(QStringLiteral("Font"));
+    for (const char* property : {"Bold", "Italic"}) {
+        const QString name = QString::fromLatin1(property);
+        EXPECT_EQ(font.get(name).toInt(), 0) << property;
+        font.put(name, Variant(-1));
+        EXPECT_EQ(font.get(name).toInt(), -1) << property; // the caret reports what typing will give
+    }
+    type(QStringLiteral("száz "));
+    EXPECT_EQ(hosted.model->bold(4, 9), word::FormatState::On);
+    EXPECT_EQ(hosted.model->italic(4, 9), word::FormatState::On);
+    EXPECT_EQ(hosted.model->bold(0, 4), word::FormatState::Off);
+
+    font.put(QStringLiteral("Bold"), Variant(0)); // off again at the caret: the next words are plain bold-wise
+    type(QStringLiteral("ezer"));
+    EXPECT_EQ(hosted.model->bold(9, 13), word::FormatState::Off);
+    EXPECT_EQ(hosted.model->italic(9, 13), word::FormatState::On);
+    EXPECT_EQ(hosted.model->text(), QStringLiteral("Ár: száz ezerFt"));
+
+    // A format set at the caret does not follow the caret elsewhere.
+    font.put(QStringLiteral("Bold"), Variant(-1));
+    caret(1);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(hosted.model->bold(1, 2), word::FormatState::Off);
 }
