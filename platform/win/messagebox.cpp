@@ -1,4 +1,4 @@
-// MessageBoxA and its production presenter, a QMessageBox with Hungarian button texts.
+// MessageBoxA and its production presenter, a QMessageBox with Hungarian button texts in Windows' order.
 #include "win/messagebox.h"
 
 #include <QApplication>
