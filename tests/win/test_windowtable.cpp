@@ -84,8 +84,10 @@ TEST_F(WindowTableTest, TerminatingTheOwnerOfAHiddenWindow)
     ASSERT_NE(process, 0u);
     EXPECT_TRUE(win::TerminateProcess(process, 0));
     EXPECT_TRUE(win::CloseHandle(process));
-    win::Sleep(10);
-    // Until it is reaped the killed child is a zombie, which already counts as ended.
+    // The kill takes effect a moment later, longer on a busy machine. Until it is reaped the killed
+    // child is a zombie, which already counts as ended.
+    for (int waited = 0; waited < 5000 && win::processIsRunning(pid); waited += 10)
+        win::Sleep(10);
     EXPECT_FALSE(win::processIsRunning(pid));
     EXPECT_EQ(win::FindWindowA("OpusApp", nullptr), 0u);
     EXPECT_EQ(child.reapSignal(), SIGKILL);
