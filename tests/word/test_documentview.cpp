@@ -372,4 +372,13 @@ TEST_F(ViewFixture, BoldOrItalicSetAtTheCaretIsTheFormatOfTheNextTypedText)
     caret(1);
     type(QStringLiteral("x"));
     EXPECT_EQ(hosted.model->bold(1, 2), word::FormatState::Off);
+
+    // Right in front of the bold "száz" (now at 5) the caret reads as the plain text before it, which
+    // typing continues.
+    ASSERT_EQ(hosted.model->text(5, 9), QStringLiteral("száz"));
+    caret(5);
+    EXPECT_EQ(font.get(QStringLiteral("Bold")).toInt(), 0);
+    font.put(QStringLiteral("Bold"), Variant(-1));
+    type(QStringLiteral("ö"));
+    EXPECT_EQ(hosted.model->bold(5, 6), word::FormatState::On);
 }
