@@ -80,6 +80,12 @@ struct ViewFixture : testing::Test {
         event.setCommitString(text);
         QApplication::sendEvent(view->editor(), &event);
     }
+    // A text still being composed by the input method, shown at the caret but not yet in the document.
+    void inputMethodCompose(const QString& text)
+    {
+        QInputMethodEvent event(text, {});
+        QApplication::sendEvent(view->editor(), &event);
+    }
 
     // Drops `data` onto the view at `position` as a drag with the mouse would, as a move.
     void dropAt(const QMimeData* data, int position)
@@ -295,6 +301,14 @@ const std::vector<EditPath>& editPaths()
          "Az ár Nagy Péter úr.", "Ar_1=ár;Nev_1=Nagy Péter"},
         {"input method text at a field's end", [](ViewFixture& f) { f.caret(16); f.inputMethodCommit(QStringLiteral("né")); },
          "Az ár Kiss Péterné úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
+        {"input method text composed, then committed inside a field",
+         [](ViewFixture& f) {
+             f.caret(10);
+             f.inputMethodCompose(QStringLiteral("n"));
+             f.inputMethodCompose(QStringLiteral("né"));
+             f.inputMethodCommit(QStringLiteral("né"));
+         },
+         "Az ár Kissné Péter úr.", "Ar_1=ár;Nev_1=Kissné Péter"},
         {"input method text over a field's whole text", [](ViewFixture& f) { f.select(3, 5); f.inputMethodCommit(QStringLiteral("díj")); },
          "Az díj Kiss Péter úr.", "Nev_1=Kiss Péter"},
         {"drag of a field's text to the end",
