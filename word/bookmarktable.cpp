@@ -32,36 +32,21 @@ bool BookmarkTable::contains(const QString& name) const
     return m_byName.contains(name.toLower());
 }
 
-std::size_t BookmarkTable::entryFor(const QString& name)
+void BookmarkTable::set(QTextDocument* document, const QString& name, int start, int end)
 {
     const QString key = name.toLower();
     const auto it = m_byName.constFind(key);
+    std::size_t index = 0;
     if (it != m_byName.constEnd()) {
-        m_entries[*it].name = name;
-        return *it;
+        index = *it;
+    } else {
+        index = m_entries.size();
+        m_entries.push_back({QString(), key, nullptr});
+        m_ends.resize(m_ends.size() + 2);
+        m_byName.insert(key, index);
     }
-    const std::size_t index = m_entries.size();
-    m_entries.push_back({name, key, nullptr});
-    m_ends.resize(m_ends.size() + 2);
-    m_byName.insert(key, index);
-    return index;
-}
-
-void BookmarkTable::place(const QString& name, int start, int end)
-{
-    const std::size_t index = entryFor(name);
-    m_ends[2 * index] = start;
-    m_ends[2 * index + 1] = std::max(start, end);
-    if (m_entries[index].held) {
-        m_entries[index].held.reset();
-        m_held.erase(std::find(m_held.begin(), m_held.end(), index));
-    }
-}
-
-void BookmarkTable::set(QTextDocument* document, const QString& name, int start, int end)
-{
-    const std::size_t index = entryFor(name);
     Entry& entry = m_entries[index];
+    entry.name = name;
     end = std::max(start, end);
     m_ends[2 * index] = start;
     m_ends[2 * index + 1] = end;
@@ -111,14 +96,6 @@ void BookmarkTable::swap(BookmarkTable& other)
     m_entries.swap(other.m_entries);
     m_ends.swap(other.m_ends);
     m_held.swap(other.m_held);
-}
-
-template<typename Map>
-void BookmarkTable::moveEnds(const Map& map)
-{
-    // Held ranges are moved too; their cursors overwrite them on settle().
-    for (int& p : m_ends)
-        p = map(p);
 }
 
 std::pair<int, int> BookmarkTable::moved(int start, int end, int position, int removed, int added)

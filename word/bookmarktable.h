@@ -27,9 +27,6 @@ public:
     // Adds or moves the bookmark `name` to [start, end) of `document`. The range is held by a text
     // cursor of `document` until settle(), so that edits of the text engine not yet reported move it.
     void set(QTextDocument* document, const QString& name, int start, int end);
-    // Adds or moves the bookmark `name` to [start, end) as plain positions, final as they stand: for
-    // undo items that run before the text engine has put the text back.
-    void place(const QString& name, int start, int end);
     // Removes the bookmark; false when there was none.
     bool remove(const QString& name);
     void clear();
@@ -74,11 +71,8 @@ private:
         std::unique_ptr<QTextCursor> held; // set until settle(); then the range is the true one
     };
 
-    std::size_t entryFor(const QString& name);
     Range rangeAt(std::size_t index) const;
     BookmarkInfo infoAt(std::size_t index) const { return {m_entries[index].name, rangeAt(index).start, rangeAt(index).end}; }
-    template<typename Map>
-    void moveEnds(const Map& map);
     // Calls visit(index, range) for every bookmark.
     template<typename Visit>
     void forEachRange(const Visit& visit) const;

@@ -224,7 +224,7 @@ void DocumentEditor::dropEvent(QDropEvent* event)
     QTextEdit::dragLeaveEvent(&leave);
     guarded([&] { m_model.moveText(moved->first, moved->second, to); });
     takeSelectionFromModel();
-    event->acceptProposedAction();
+    event->accept(); // as a move onto the view itself: the drag's source takes nothing away
 }
 
 void DocumentEditor::contextMenuEvent(QContextMenuEvent* event)

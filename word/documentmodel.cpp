@@ -394,10 +394,10 @@ void forEachFormat(QTextDocument* doc, int s, int e, const QTextCharFormat* typi
                    const std::function<bool(const QTextCharFormat&)>& visit)
 {
     if (s == e) {
+        // As typing takes it, and Word: the preceding character's format, at a paragraph's start the
+        // following one's.
         QTextCursor c(doc);
         c.setPosition(s);
-        if (!c.atBlockEnd() || c.atBlockStart()) // the format of the character that follows
-            c.setPosition(s + 1 < doc->characterCount() ? s + 1 : s);
         QTextCharFormat format = c.charFormat();
         if (typing)
             format.merge(*typing);

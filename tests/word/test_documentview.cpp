@@ -80,6 +80,12 @@ struct ViewFixture : testing::Test {
         event.setCommitString(text);
         QApplication::sendEvent(view->editor(), &event);
     }
+    // A text still being composed by the input method, shown at the caret but not yet in the document.
+    void inputMethodCompose(const QString& text)
+    {
+        QInputMethodEvent event(text, {});
+        QApplication::sendEvent(view->editor(), &event);
+    }
 
     // Drops `data` onto the view at `position` as a drag with the mouse would, as a move.
     void dropAt(const QMimeData* data, int position)
@@ -295,6 +301,14 @@ const std::vector<EditPath>& editPaths()
          "Az ár Nagy Péter úr.", "Ar_1=ár;Nev_1=Nagy Péter"},
         {"input method text at a field's end", [](ViewFixture& f) { f.caret(16); f.inputMethodCommit(QStringLiteral("né")); },
          "Az ár Kiss Péterné úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
+        {"input method text composed, then committed inside a field",
+         [](ViewFixture& f) {
+             f.caret(10);
+             f.inputMethodCompose(QStringLiteral("n"));
+             f.inputMethodCompose(QStringLiteral("né"));
+             f.inputMethodCommit(QStringLiteral("né"));
+         },
+         "Az ár Kissné Péter úr.", "Ar_1=ár;Nev_1=Kissné Péter"},
         {"input method text over a field's whole text", [](ViewFixture& f) { f.select(3, 5); f.inputMethodCommit(QStringLiteral("díj")); },
          "Az díj Kiss Péter úr.", "Nev_1=Kiss Péter"},
         {"drag of a field's text to the end",
@@ -372,4 +386,13 @@ TEST_F(ViewFixture, BoldOrItalicSetAtTheCaretIsTheFormatOfTheNextTypedText)
     caret(1);
     type(QStringLiteral("x"));
     EXPECT_EQ(hosted.model->bold(1, 2), word::FormatState::Off);
+
+    // Right in front of the bold "száz" (now at 5) the caret reads as the plain text before it, which
+    // typing continues.
+    ASSERT_EQ(hosted.model->text(5, 9), QStringLiteral("száz"));
+    caret(5);
+    EXPECT_EQ(font.get(QStringLiteral("Bold")).toInt(), 0);
+    font.put(QStringLiteral("Bold"), Variant(-1));
+    type(QStringLiteral("ö"));
+    EXPECT_EQ(hosted.model->bold(5, 6), word::FormatState::On);
 }
