@@ -1,6 +1,7 @@
 // The field side on a generated contract of 2,000 bookmarks: the field listing (with the contents read
 // back from the document), and the commit of a field with 99 copies, with and without the message
-// processing before each pass.
+// processing before each pass; and a field-data file of 100,000 lines named on the command line.
+#include "commandline.h"
 #include "globals.h"
 #include "paletteopendialog.h"
 #include "tform1.h"
@@ -13,6 +14,8 @@
 #include "word/application.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -116,5 +119,31 @@ void BM_EnterCommit99Copies(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EnterCommit99Copies)->Unit(benchmark::kMillisecond);
+
+// A ".mza" of 100,000 lines named on the command line: read, the grid given a row per line and the
+// content column filled (goal: well under a second).
+void BM_CommandLineFieldData100000Lines(benchmark::State& state)
+{
+    TForm1& f = *contract().form;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nagy.mza"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    QByteArray bytes(" Mez\xF5 tartalma:\r\n");
+    for (int line = 1; line < 100000; ++line)
+        bytes += QByteArrayLiteral("Kiss P\xE9ter, 1054 Budapest, Szabads\xE1g t\xE9r ") + QByteArray::number(line) + "\r\n";
+    file.write(bytes);
+    file.close();
+    ScopedCommandLine args({path});
+    for (auto _ : state)
+        f.FormShow(&f);
+    if (f.Mgrid1->RowCount() != 100000 || f.Mgrid1->Cells(2, 99999).isEmpty())
+        state.SkipWithError("unexpected grid");
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_CommandLineFieldData100000Lines)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,21 +12,23 @@ namespace fielddata {
 
 QStringList SplitLines(const QByteArray& bytes)
 {
-    QByteArray text = bytes;
-    const qsizetype nul = text.indexOf('\0');
+    // Windows-1250 gives every line-end and NUL byte a character of its own, so the text is decoded
+    // once and cut afterwards; the bytes the code page leaves undefined stay as characters of their own.
+    QString text = win::fromWindows1250KeepingUndefined(bytes);
+    const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0)
         text.truncate(nul);
     QStringList lines;
     qsizetype i = 0;
     while (i < text.size()) {
         qsizetype end = i;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
             ++end;
-        lines << win::fromWindows1250(text.mid(i, end - i));
+        lines << text.mid(i, end - i);
         i = end;
-        if (i < text.size() && text[i] == '\r')
+        if (i < text.size() && text[i] == QLatin1Char('\r'))
             ++i;
-        if (i < text.size() && text[i] == '\n')
+        if (i < text.size() && text[i] == QLatin1Char('\n'))
             ++i;
     }
     return lines;
@@ -37,7 +39,21 @@ QStringList ReadLines(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("A(z) \"%1\" fájl nem nyitható meg").arg(path).toStdString());
-    return SplitLines(file.readAll());
+    // The size is asked before anything is read; a file that grows while it is read, or a device that
+    // gives no size, is stopped at the same bound.
+    if (file.size() > MaxFileSize)
+        throw std::runtime_error(TooLargeMessage(path).toStdString());
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize)
+        throw std::runtime_error(TooLargeMessage(path).toStdString());
+    return SplitLines(bytes);
+}
+
+QString TooLargeMessage(const QString& path)
+{
+    return QStringLiteral("A(z) \"%1\" fájl túl nagy: egy mezőadat-fájl legfeljebb %2 MB lehet")
+        .arg(path)
+        .arg(MaxFileSize / (1024 * 1024));
 }
 
 QString OneLine(const QString& content)
@@ -55,7 +71,7 @@ QByteArray JoinLines(const QStringList& lines)
     QByteArray bytes;
     for (qsizetype row = 0; row < lines.size(); ++row) {
         try {
-            bytes += win::toWindows1250(OneLine(lines[row]));
+            bytes += win::toWindows1250KeepingUndefined(OneLine(lines[row]));
         } catch (const win::EncodingError& e) {
             throw win::EncodingError(
                 QStringLiteral("A(z) %1. sor tartalma nem menthető. %2").arg(row).arg(e.message()));

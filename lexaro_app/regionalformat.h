@@ -11,9 +11,10 @@
 // its contracts is.
 QLocale UserLocale();
 
-// `date` in the user's long date format, as a contract writes it ("2024. május 6., hétfő").
+// `date` in the user's long date format, as a contract writes it: "2026. december 15.", no weekday.
 QString LongDateText(const QDate& date);
 
-// The number `text` writes in the user's format: blanks around it, an optional sign, digits grouped by
-// blanks or "." and an optional "," with the decimals; nullopt for anything else.
+// The number `text` writes in the user's format: blanks around it, an optional sign, digits (grouped, if
+// at all, by threes with blanks or ".": "1.234.567") and an optional "," with the decimals; nullopt for
+// anything else, "1.5" and "12.34" included.
 std::optional<double> RegionalNumber(const QString& text);

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -167,6 +168,19 @@ private:
     void CaretToDocumentStart();
     // The write-back loop of one committed value, with the window's messages processed before each pass.
     void WriteBack(const QString& fieldName, const QString& value);
+    // The ENTER commit: Edit4's text into the current row, the next row shown, the row written back.
+    void CommitEdit4();
+    // The commit at the end of in-place editing: the row the editor was opened on, written back.
+    void CommitEditedRow();
+    // Runs `step` (a commit, or the start of in-place editing) at once, or, while a commit is under way,
+    // after it and after every step held before, in the order they came.
+    void InCommitOrder(std::function<void()> step);
+    // Ends in-place editing without a commit: the listing, loading and clearing change rows and cells
+    // that must not reach the document.
+    void EndEditingWithoutCommit();
+    bool m_committing = false;
+    std::deque<std::function<void()>> m_heldSteps;
+    bool m_editEndsWithoutCommit = false;
     // Shows row `ARow` in the editor panel: its content in Edit4, its number and field name in the labels.
     void ShowFieldRow(int ARow);
     // Gives the content column the rest of the grid's width.

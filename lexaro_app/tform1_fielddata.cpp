@@ -23,6 +23,8 @@ void TForm1::FillContentColumn(const QStringList& lines)
 {
     // Every content is emptied, then filled line by line from row 0; an empty line comes back as one
     // blank and lines beyond the last row are dropped. Whatever line 0 held, row 0 is the header again.
+    // Loaded contents reach the document only by a commit, so an open editor closes without one.
+    EndEditingWithoutCommit();
     Mgrid1->Cols(2).Assign(lines);
     Mgrid1->SetCells(2, 0, ContentHeader);
 }
@@ -61,6 +63,8 @@ void TForm1::delClick(QObject* Sender)
         != win::IDYES)
         return;
     try {
+        // Clearing never touches the document: an open editor closes without committing its row.
+        EndEditingWithoutCommit();
         Mgrid1->Cols(2).Clear();
         Mgrid1->SetCells(2, 0, ContentHeader);
         Mgrid1->setFocus();

@@ -25,6 +25,8 @@ void TForm1::SetFieldRowCount(int count)
 void TForm1::Button3Click(QObject* Sender)
 {
     Q_UNUSED(Sender);
+    // The rows the listing fills and moves to must not carry an open editor's text into the new document.
+    EndEditingWithoutCommit();
     WordDocument.call(QStringLiteral("Select"));
     MaxCopyIndex = 1;
     const Variant list =
@@ -93,6 +95,11 @@ void TForm1::CaretToDocumentStart()
 void TForm1::kitoltClick(QObject* Sender)
 {
     Q_UNUSED(Sender);
+    InCommitOrder([this] { CommitEdit4(); });
+}
+
+void TForm1::CommitEdit4()
+{
     try {
         const int r = Mgrid1->Row();
         Mgrid1->SetCells(2, r, Edit4->text());
@@ -109,10 +116,18 @@ void TForm1::kitoltClick(QObject* Sender)
 void TForm1::Mgrid1EditModeChange(QObject* Sender, bool Emode)
 {
     Q_UNUSED(Sender);
+    if (m_editEndsWithoutCommit)
+        return;
     if (Emode) {
-        EditRow = Mgrid1->Row();
+        const int row = Mgrid1->Row();
+        InCommitOrder([this, row] { EditRow = row; });
         return;
     }
+    InCommitOrder([this] { CommitEditedRow(); });
+}
+
+void TForm1::CommitEditedRow()
+{
     try {
         const QString value = Mgrid1->Cells(2, EditRow);
         const QString fieldName = Mgrid1->Cells(1, EditRow);
@@ -122,6 +137,36 @@ void TForm1::Mgrid1EditModeChange(QObject* Sender, bool Emode)
     } catch (...) {
         // Without a document the value stays in the grid only.
     }
+}
+
+void TForm1::InCommitOrder(std::function<void()> step)
+{
+    m_heldSteps.push_back(std::move(step));
+    // A commit processes the window's messages before each pass; a click, key or ENTER handled there
+    // waits here until the commit has ended, so that no row is committed inside another commit.
+    if (m_committing)
+        return;
+    m_committing = true;
+    try {
+        while (!m_heldSteps.empty()) {
+            const std::function<void()> next = std::move(m_heldSteps.front());
+            m_heldSteps.pop_front();
+            next();
+        }
+    } catch (...) {
+        // The steps catch their own errors; should one escape, later commits must not wait for ever.
+        m_heldSteps.clear();
+        m_committing = false;
+        throw;
+    }
+    m_committing = false;
+}
+
+void TForm1::EndEditingWithoutCommit()
+{
+    m_editEndsWithoutCommit = true;
+    Mgrid1->HideEditor();
+    m_editEndsWithoutCommit = false;
 }
 
 void TForm1::WriteBack(const QString& fieldName, const QString& value)

@@ -94,6 +94,20 @@ void splitSection(const QString& section, QString& prefix, QString& pattern, QSt
     suffix = section.mid(end);
 }
 
+// The digits after the decimal point that `pattern` shows at most.
+int decimalsOf(const QString& pattern)
+{
+    const qsizetype dot = pattern.indexOf(QLatin1Char('.'));
+    const QString fracPart = dot < 0 ? QString() : pattern.mid(dot + 1);
+    return static_cast<int>(fracPart.count(QLatin1Char('0')) + fracPart.count(QLatin1Char('#')));
+}
+
+// `magnitude` rounded to `decimals` digits and scaled to a whole number; halves go away from zero.
+double roundedDigits(double magnitude, int decimals)
+{
+    return std::round(magnitude * std::pow(10.0, decimals));
+}
+
 QString formatNumber(const QString& pattern, double magnitude)
 {
     const int dot = static_cast<int>(pattern.indexOf(QLatin1Char('.')));
@@ -101,11 +115,10 @@ QString formatNumber(const QString& pattern, double magnitude)
     const QString fracPart = dot < 0 ? QString() : pattern.mid(dot + 1);
     const bool grouped = intPart.contains(QLatin1Char(','));
     const int minInt = static_cast<int>(intPart.count(QLatin1Char('0')));
-    const int decimals = static_cast<int>(fracPart.count(QLatin1Char('0')) + fracPart.count(QLatin1Char('#')));
+    const int decimals = decimalsOf(pattern);
     const int minDecimals = static_cast<int>(fracPart.count(QLatin1Char('0')));
 
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(magnitude * scale); // std::round takes halves away from zero
+    const double rounded = roundedDigits(magnitude, decimals);
     QString digits = QString::number(rounded, 'f', 0);
     while (digits.size() < decimals + 1)
         digits.prepend(QLatin1Char('0'));
@@ -127,6 +140,16 @@ QString formatNumber(const QString& pattern, double magnitude)
     return out;
 }
 
+// The decimals that the digit placeholders of `section` show.
+int sectionDecimals(const QString& section)
+{
+    QString prefix;
+    QString pattern;
+    QString suffix;
+    splitSection(section, prefix, pattern, suffix);
+    return decimalsOf(pattern);
+}
+
 } // namespace
 
 QString TCurrencyEdit::FormatFloat(const QString& format, double value)
@@ -134,6 +157,12 @@ QString TCurrencyEdit::FormatFloat(const QString& format, double value)
     if (format.isEmpty())
         return QString::number(value);
     const QStringList sections = format.split(QLatin1Char(';'));
+    // A negative value that its own section rounds to nothing is shown as zero, without a sign.
+    if (value < 0) {
+        const bool ownSection = sections.size() > 1 && !sections[1].isEmpty();
+        if (roundedDigits(std::fabs(value), sectionDecimals(sections.value(ownSection ? 1 : 0))) == 0)
+            value = 0;
+    }
     QString section = sections.value(0);
     bool sign = value < 0;
     if (value < 0 && sections.size() > 1 && !sections[1].isEmpty()) {

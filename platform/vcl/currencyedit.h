@@ -24,7 +24,8 @@ public:
 
     // `value` written with `format`: sections "positive;negative;zero", digit placeholders "0" and "#",
     // "," for grouping by ThousandSeparator, "." for the decimals, text in quotes or any other character
-    // kept as it stands; halves are rounded away from zero.
+    // kept as it stands; halves are rounded away from zero, and a negative value that rounds to zero is
+    // written as zero.
     static QString FormatFloat(const QString& format, double value);
 
 private:

@@ -3,7 +3,19 @@
 
 #include "vcl/stringgrid.h"
 
+#include <algorithm>
+
 namespace vcl {
+
+namespace {
+
+// An added text as its cell keeps it: an empty one as one blank, so that the cell counts as filled.
+QString filledText(const QString& text)
+{
+    return text.isEmpty() ? QStringLiteral(" ") : text;
+}
+
+} // namespace
 
 TGridStrings::TGridStrings(TStringGrid& grid, int index) : m_grid(grid), m_index(index) {}
 
@@ -32,7 +44,7 @@ int TGridStrings::Add(const QString& text) const
 {
     for (int row = 0; row < Count(); ++row) {
         if (Strings(row).isEmpty()) {
-            SetStrings(row, text.isEmpty() ? QStringLiteral(" ") : text);
+            SetStrings(row, filledText(text));
             return row;
         }
     }
@@ -42,10 +54,12 @@ int TGridStrings::Add(const QString& text) const
 void TGridStrings::Assign(const QStringList& lines) const
 {
     Clear();
-    for (const QString& line : lines) {
-        if (Add(line) < 0)
-            break; // every cell is filled: the remaining lines are dropped
-    }
+    // After Clear, and with every added line filling its cell, the first empty cell is always the next
+    // row: the lines go straight into rows 0, 1, 2, ... instead of each searching from row 0.
+    const qsizetype filled = std::min<qsizetype>(lines.size(), Count());
+    for (qsizetype row = 0; row < filled; ++row)
+        SetStrings(static_cast<int>(row), filledText(lines[row]));
+    // Every cell is filled when lines remain: they are dropped.
 }
 
 QStringList TGridStrings::Lines() const

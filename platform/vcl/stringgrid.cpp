@@ -57,8 +57,27 @@ bool IsGridOwnKey(int key)
     }
 }
 
-bool IsTypedCharacter(int key, const QString& text)
+// The user's own input: what may move the current cell or switch the edit mode.
+bool IsUserInput(QEvent::Type type)
 {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A key held with Alt is a menu mnemonic or another shortcut of the window, never text for a cell.
+bool IsTypedCharacter(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    if (modifiers & Qt::AltModifier)
+        return false;
     return key == Qt::Key_Backspace || (!text.isEmpty() && text.at(0).isPrint());
 }
 
@@ -295,24 +314,109 @@ void TStringGrid::SetEditorMode(bool value)
 
 void TStringGrid::ShowEditor()
 {
+    if (HoldDuringNotification([this] { ShowEditor(); }))
+        return;
     // The notification comes before the flag changes, so the handler still reads the old mode.
-    if (!m_editorMode && OnEditModeChange)
-        OnEditModeChange(this, true);
+    if (!m_editorMode)
+        NotifyEditMode(true);
     m_editorMode = true;
     UpdateEdit();
+    RunHeldEditActions();
 }
 
 void TStringGrid::HideEditor()
 {
-    if (m_editorMode && OnEditModeChange)
-        OnEditModeChange(this, false);
-    m_editorMode = false;
-    if (!m_editor)
+    if (HoldDuringNotification([this] { HideEditor(); }))
         return;
-    if (m_editCol >= 0)
-        m_cells[m_editCol][m_editRow] = m_editor->text();
-    ForgetEditCell();
-    HideEditWindow();
+    if (m_editorMode)
+        NotifyEditMode(false);
+    m_editorMode = false;
+    if (m_editor) {
+        if (m_editCol >= 0)
+            m_cells[m_editCol][m_editRow] = m_editor->text();
+        ForgetEditCell();
+        HideEditWindow();
+    }
+    RunHeldEditActions();
+}
+
+void TStringGrid::NotifyEditMode(bool emode)
+{
+    if (!OnEditModeChange)
+        return;
+    m_notifying = true;
+    try {
+        OnEditModeChange(this, emode);
+    } catch (...) {
+        m_notifying = false;
+        m_heldEditActions.clear();
+        throw;
+    }
+    m_notifying = false;
+    if (!m_heldInput.empty() && !m_replayQueued) {
+        m_replayQueued = true;
+        QMetaObject::invokeMethod(this, [this] { ReplayHeldInput(); }, Qt::QueuedConnection);
+    }
+}
+
+bool TStringGrid::HoldInput(QObject* target, QEvent* event)
+{
+    // A handler of the notification that processes messages (the write-back does) would let the user's
+    // next clicks and keys switch the mode again inside the switch; they wait and come right after it.
+    if (!m_notifying)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The key itself waits; which shortcut or control takes it is settled when it comes again.
+        event->accept();
+        return true;
+    }
+    if (!IsUserInput(event->type()))
+        return false;
+    m_heldInput.push_back({QPointer<QObject>(target), std::unique_ptr<QEvent>(event->clone())});
+    return true;
+}
+
+void TStringGrid::ReplayHeldInput()
+{
+    m_replayQueued = false;
+    while (!m_heldInput.empty() && !m_notifying) {
+        HeldInput next = std::move(m_heldInput.front());
+        m_heldInput.pop_front();
+        // A key goes where the focus is now, as it would have had it come only now: into the editor
+        // that a click before it opened, say.
+        const bool key = next.event->type() == QEvent::KeyPress || next.event->type() == QEvent::KeyRelease;
+        QObject* target = key && QApplication::focusWidget() ? QApplication::focusWidget() : next.target.data();
+        if (target)
+            QCoreApplication::sendEvent(target, next.event.get());
+    }
+}
+
+bool TStringGrid::HoldDuringNotification(std::function<void()> action)
+{
+    // A change asked for while the mode is still switching (by a timer, say) waits until the switch is
+    // done, in its order.
+    if (!m_notifying)
+        return false;
+    m_heldEditActions.push_back(std::move(action));
+    return true;
+}
+
+void TStringGrid::RunHeldEditActions()
+{
+    if (m_runningHeld)
+        return; // the outer run takes the actions that a held one holds in turn
+    m_runningHeld = true;
+    while (!m_heldEditActions.empty() && !m_notifying) {
+        const std::function<void()> next = std::move(m_heldEditActions.front());
+        m_heldEditActions.pop_front();
+        try {
+            next();
+        } catch (...) {
+            m_runningHeld = false;
+            throw;
+        }
+    }
+    m_runningHeld = false;
 }
 
 bool TStringGrid::IsActiveControl() const
@@ -328,7 +432,8 @@ bool TStringGrid::CanEditShow() const
 
 void TStringGrid::UpdateEdit()
 {
-    if (!m_editorMode || !CanEditShow())
+    // While the mode is switching the editor stays as it is; the switch itself shows or hides it.
+    if (!m_editorMode || m_notifying || !CanEditShow())
         return;
     if (!m_editor) {
         m_editor = new QLineEdit(viewport());
@@ -568,10 +673,13 @@ void TStringGrid::Refresh()
 
 bool TStringGrid::event(QEvent* event)
 {
+    if (HoldInput(this, event))
+        return true;
     if (event->type() == QEvent::ShortcutOverride) {
         // Return is left to the window's shortcuts (the form's default button) unless the editor is open.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (IsGridOwnKey(key->key()) || ((m_options & goEditing) && IsTypedCharacter(key->key(), key->text()))) {
+        if (IsGridOwnKey(key->key()) ||
+            ((m_options & goEditing) && IsTypedCharacter(key->key(), key->modifiers(), key->text()))) {
             event->accept();
             return true;
         }
@@ -630,7 +738,7 @@ bool TStringGrid::GridKey(int key, Qt::KeyboardModifiers shift, const QString& t
     }
     if (NavigationKey(key, shift))
         return true;
-    if ((m_options & goEditing) && IsTypedCharacter(key, text)) {
+    if ((m_options & goEditing) && IsTypedCharacter(key, shift, text)) {
         ShowEditor();
         if (m_editor && m_editor->isVisible()) {
             if (key == Qt::Key_Backspace)
@@ -678,9 +786,18 @@ bool TStringGrid::NavigationKey(int key, Qt::KeyboardModifiers shift)
     }
 }
 
+bool TStringGrid::viewportEvent(QEvent* event)
+{
+    if (HoldInput(viewport(), event))
+        return true;
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_editor) {
+        if (HoldInput(m_editor, event))
+            return true;
         switch (event->type()) {
         case QEvent::ShortcutOverride:
             if (IsEditorGridKey(static_cast<QKeyEvent*>(event)->key())) {
@@ -718,7 +835,8 @@ void TStringGrid::focusOutEvent(QFocusEvent* event)
 void TStringGrid::FocusLeft(QFocusEvent* event)
 {
     // Another window or a menu taking over leaves the grid's own focus as it was.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason ||
+        event->reason() == Qt::MenuBarFocusReason)
         return;
     const QWidget* now = QApplication::focusWidget();
     if (now && (now == this || isAncestorOf(now)))
@@ -740,12 +858,16 @@ void TStringGrid::mousePressEvent(QMouseEvent* event)
     m_leftPressed = event->button() == Qt::LeftButton;
     m_pressCol = -1;
     m_pressRow = -1;
+    m_pressOnCurrent = false;
     if (m_leftPressed) {
         m_sizingCol = SizingColumnAt(pos.x(), pos.y());
         if (m_sizingCol >= 0) {
             m_sizingOrigin = pos.x() - m_colWidths[m_sizingCol];
         } else {
             MouseToCell(pos.x(), pos.y(), m_pressCol, m_pressRow);
+            // Only a click on the cell that was current already opens the editor; any other click
+            // just moves the current cell.
+            m_pressOnCurrent = m_pressCol == m_col && m_pressRow == m_row;
             if (m_pressCol >= m_fixedCols && m_pressRow >= m_fixedRows)
                 TryMoveCurrent(m_pressCol, m_pressRow);
         }
@@ -788,8 +910,8 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent* event)
         MouseToCell(pos.x(), pos.y(), col, row);
         if (OnClick)
             OnClick();
-        if (col == m_pressCol && row == m_pressRow && col == m_col && row == m_row && (m_options & goEditing) &&
-            col >= m_fixedCols && row >= m_fixedRows)
+        if (m_pressOnCurrent && col == m_pressCol && row == m_pressRow && col == m_col && row == m_row &&
+            (m_options & goEditing) && col >= m_fixedCols && row >= m_fixedRows)
             ShowEditor();
     }
     if (event->button() == Qt::LeftButton)

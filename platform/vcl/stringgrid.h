@@ -7,8 +7,11 @@
 
 #include <QAbstractScrollArea>
 #include <QFont>
+#include <QPointer>
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -142,6 +145,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -153,6 +157,16 @@ private:
     bool IsActiveControl() const;
     bool CanEditShow() const;
     void UpdateEdit();
+    // Raises OnEditModeChange, marking the time it runs.
+    void NotifyEditMode(bool emode);
+    // While OnEditModeChange runs: keeps `action` for after the switch and answers true.
+    bool HoldDuringNotification(std::function<void()> action);
+    // The edit-mode changes held during the notification, in their order, once the switch is done.
+    void RunHeldEditActions();
+    // While OnEditModeChange runs: keeps a copy of a click, key or wheel event for `target` and answers true.
+    bool HoldInput(QObject* target, QEvent* event);
+    // Sends the held input events on, in their order, once the notification has ended.
+    void ReplayHeldInput();
     void HideEditWindow();
     void ForgetEditCell();
     void MoveCurrent(int col, int row);
@@ -194,11 +208,21 @@ private:
     int m_editCol = -1; // the cell the editor stands on; -1 when it stands on none
     int m_editRow = -1;
     bool m_loadingEditor = false;
+    bool m_notifying = false;  // OnEditModeChange is running
+    bool m_runningHeld = false;
+    std::deque<std::function<void()>> m_heldEditActions; // edit-mode changes that came during a notification
+    struct HeldInput {
+        QPointer<QObject> target;
+        std::unique_ptr<QEvent> event;
+    };
+    std::deque<HeldInput> m_heldInput; // the user's input that came during a notification
+    bool m_replayQueued = false;
 
     int m_sizingCol = -1;  // the column whose right border is being dragged
     int m_sizingOrigin = 0;
     int m_pressCol = -1;   // the cell a left press landed on
     int m_pressRow = -1;
+    bool m_pressOnCurrent = false; // the press landed on the cell that was current before it
     bool m_leftPressed = false;
     bool m_doubleClicked = false;
 };

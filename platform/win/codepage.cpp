@@ -90,4 +90,27 @@ QString fromWindows1250(const QByteArray& bytes)
     return text;
 }
 
+QString fromWindows1250KeepingUndefined(const QByteArray& bytes)
+{
+    // ICU already gives each undefined byte as the C1 control of its own number; nothing is refused.
+    QStringDecoder decoder("windows-1250");
+    return decoder.decode(bytes);
+}
+
+QByteArray toWindows1250KeepingUndefined(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    qsizetype done = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isUndefinedChar(text[i].unicode()))
+            continue;
+        bytes += toWindows1250(text.mid(done, i - done));
+        if (i < text.size())
+            bytes += static_cast<char>(text[i].unicode());
+        done = i + 1;
+    }
+    return bytes;
+}
+
 } // namespace win

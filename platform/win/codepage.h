@@ -20,6 +20,13 @@ QByteArray toWindows1250(const QString& text);
 // (0x81, 0x83, 0x88, 0x90, 0x98).
 QString fromWindows1250(const QByteArray& bytes);
 
+// As fromWindows1250, but a byte the code page leaves undefined becomes the character of the same number
+// (U+0081 for 0x81), so that bytes kept as they stand in a file come back whole.
+QString fromWindows1250KeepingUndefined(const QByteArray& bytes);
+// As toWindows1250, but the characters U+0081, U+0083, U+0088, U+0090 and U+0098 are written as the
+// undefined bytes of the same number: the other way of fromWindows1250KeepingUndefined.
+QByteArray toWindows1250KeepingUndefined(const QString& text);
+
 // Whether every character of `text` has a Windows-1250 byte.
 bool fitsWindows1250(const QString& text);
 // Index of the first byte of `bytes` that Windows-1250 leaves undefined, or -1.

@@ -5,6 +5,8 @@
 
 #include "vcl/gridtypes.h"
 
+#include <QTableView>
+
 namespace {
 
 class Editor : public FieldSide {
@@ -159,6 +161,13 @@ TEST_F(Editor, AmountText)
         {"1 234 567", "1.234.567,-Ft"}, {"1.500", "1.500,-Ft"}, {" 42 ", "42,-Ft"},
         {"0,49", "0,-Ft"},            {"szöveg", "szöveg"},     {"12a", "12a"},
         {"", ""},                     {"1.500,-Ft", "1.500,-Ft"}, {"1e3", "1e3"},
+        // "." groups digits only by threes after a first group of one to three: nothing is scaled.
+        {"1.234.567", "1.234.567,-Ft"}, {"12.345", "12.345,-Ft"}, {"-12.345,5", "-12.346,-Ft"},
+        {"1.5", "1.5"},               {"12.34", "12.34"},       {"1.2.3", "1.2.3"},
+        {"1234.567", "1234.567"},     {"1.2345", "1.2345"},     {"15.", "15."},
+        {".500", ".500"},             {"1 5", "1 5"},           {"12,34", "12,-Ft"},
+        // A negative amount that rounds to nothing has no sign.
+        {"-0,4", "0,-Ft"},            {"-0,5", "-1,-Ft"},       {"-0", "0,-Ft"},
     };
     for (const Row& r : rows) {
         f.Edit4->setText(QString::fromUtf8(r.typed));
@@ -171,17 +180,56 @@ TEST_F(Editor, AmountText)
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
-// A click on the calendar puts its date in the long date format into Edit4 and commits nothing.
+// A click on a day of the calendar puts the date in the long date format, without a weekday, into Edit4
+// and commits nothing.
 TEST_F(Editor, CalendarDateInTheLongDateFormat)
 {
     TForm1& f = shown();
     host(QStringLiteral("{Datum_1|d}"));
     f.Button3Click(&f);
-    f.mc1->setDate(QDateTime(QDate(2024, 5, 6), QTime(9, 30)));
-    emit f.mc1->clicked(QDate(2024, 5, 6));
-    EXPECT_EQ(f.Edit4->text(), QStringLiteral("2024. május 6., hétfő"));
-    EXPECT_EQ(LongDateText(QDate(2025, 12, 31)), QStringLiteral("2025. december 31., szerda"));
+    f.mc1->setDate(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
+    auto* days = f.mc1->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QModelIndex fifteenth;
+    for (int r = 1; r < days->model()->rowCount() && !fifteenth.isValid(); ++r)
+        for (int c = 1; c < days->model()->columnCount(); ++c)
+            if (days->model()->index(r, c).data().toInt() == 15)
+                fifteenth = days->model()->index(r, c);
+    ASSERT_TRUE(fifteenth.isValid());
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(fifteenth).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Edit4->text().isEmpty(); }));
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("2026. december 15."));
     EXPECT_EQ(model->text(), QStringLiteral("d"));
+    struct Row { QDate date; const char* text; };
+    const Row rows[] = {{QDate(2024, 5, 6), "2024. május 6."}, {QDate(2025, 1, 31), "2025. január 31."},
+                        {QDate(2027, 8, 20), "2027. augusztus 20."}};
+    for (const Row& r : rows)
+        EXPECT_EQ(LongDateText(r.date), QString::fromUtf8(r.text));
+}
+
+// A key held with Alt is a menu mnemonic: with the grid focused, in row selection or with the in-place
+// editor open, Alt+I opens "Infó" and types nothing into a cell.
+TEST_F(Editor, AltLettersOpenMenusWhateverTheGridShows)
+{
+    struct Case { const char* name; int clicks; bool editorOpen; };
+    const Case cases[] = {{"row selection", 0, false}, {"content column current", 1, false},
+                          {"editor open", 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1& f = withFields();
+        f.Mgrid1->setFocus();
+        for (int i = 0; i < c.clicks; ++i)
+            QTest::mouseClick(f.Mgrid1->viewport(), Qt::LeftButton, {}, f.Mgrid1->CellRect(2, 1).center());
+        ASSERT_EQ(f.Mgrid1->EditorMode(), c.editorOpen);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.info1->isVisible(); }, 2000));
+        f.info1->hide();
+        EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("c1"));
+        EXPECT_EQ(f.Mgrid1->EditorMode(), c.editorOpen);
+        if (c.editorOpen)
+            EXPECT_EQ(f.Mgrid1->InplaceEditor()->text(), QStringLiteral("c1"));
+        form.reset();
+    }
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include "fieldsfixture.h"
 
 #include "fielddatafile.h"
+#include "paletteopendialog.h"
 
 #include "vcl/filedialogscript.h"
 
 #include <QFile>
 #include <QMenu>
+
+#include <functional>
 #include <QTemporaryDir>
 
 namespace {
@@ -130,6 +133,53 @@ TEST_F(FieldData, WindowsEditorFileReadAndWrittenByteForByte)
     EXPECT_EQ(bytesOf(path("vissza.mza")), bytesOf(fixture));
 }
 
+// The five bytes Windows-1250 leaves undefined load as characters of their own and are saved back as
+// the same bytes, beside the letters the code page defines.
+TEST_F(FieldData, BytesTheCodePageLeavesUndefinedComeBackAsTheyWere)
+{
+    const QByteArray bytes(" Mez\xF5 tartalma:\r\nk\x81" "d \x83\x88\r\n\x90\xF5\x98\r\n");
+    write(path("nyers.mza"), bytes);
+    TForm1& f = withContents({"", ""});
+    dialogs.choose(path("nyers.mza"));
+    f.load1->trigger();
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(column(f, 2), (QStringList{QStringLiteral("k\u0081d \u0083\u0088"), QStringLiteral("\u0090ő\u0098")}));
+    dialogs.choose(path("vissza.mza"));
+    f.save2->trigger();
+    EXPECT_EQ(bytesOf(path("vissza.mza")), bytes);
+}
+
+// A file beyond 16 MB is refused before it is read, with the grid as it was; 16 MB itself still loads.
+TEST_F(FieldData, FileBeyondSixteenMegabytesIsRefused)
+{
+    struct Row { const char* name; qint64 size; bool refused; };
+    const Row rows[] = {{"16 MB", fielddata::MaxFileSize, false}, {"one byte more", fielddata::MaxFileSize + 1, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QFile file(path("nagy.mza"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("fej\r\nels\xF5\r\n");
+        ASSERT_TRUE(file.resize(r.size)); // NUL bytes after the lines
+        file.close();
+        TForm1& f = withContents({"a", "b"});
+        if (r.refused)
+            boxes.answer(win::IDOK);
+        dialogs.choose(path("nagy.mza"));
+        f.load1->trigger();
+        if (r.refused) {
+            ASSERT_EQ(boxes.boxes().size(), 1u);
+            EXPECT_EQ(boxes.boxes()[0].text,
+                      QStringLiteral("A(z) \"%1\" fájl túl nagy: egy mezőadat-fájl legfeljebb 16 MB lehet.")
+                          .arg(path("nagy.mza")));
+            EXPECT_EQ(boxes.boxes()[0].flags, win::MB_OK | win::MB_ICONSTOP);
+            EXPECT_EQ(column(f, 2), (QStringList{"a", "b"}));
+        } else {
+            EXPECT_EQ(column(f, 2), (QStringList{QStringLiteral("első"), ""}));
+        }
+        form.reset();
+    }
+}
+
 // A content read back from a document may hold line breaks: they are written as blanks, so the rows
 // after it keep their places.
 TEST_F(FieldData, LineBreaksInAContentAreWrittenAsBlanks)
@@ -216,6 +266,51 @@ TEST_F(FieldData, ClearAsksAndEmptiesEveryContent)
     EXPECT_EQ(f.RxLabel2->Caption(), QStringLiteral("1."));
     EXPECT_EQ(f.RxLabel3->Caption(), QStringLiteral("F1"));
     EXPECT_EQ(model->text(), QStringLiteral("a"));
+}
+
+// Loading, clearing and listing a stub with the in-place editor open, on row 1 (the row the commands
+// go to) or on row 2: the editor closes without a commit and the document keeps its text.
+TEST_F(FieldData, CommandsEndInPlaceEditingWithoutACommit)
+{
+    write(path("betolt.mza"), QByteArray("fej\r\nbet\xF6lt\xF6tt\r\nm\xE1sik\r\n"));
+    struct Row { const char* name; std::function<void(TForm1&)> command; QStringList contents; QString edit4; };
+    const Row rows[] = {
+        {"load", [this](TForm1& f) { dialogs.choose(path("betolt.mza")); f.load1->trigger(); },
+         {QStringLiteral("betöltött"), QStringLiteral("másik")}, QStringLiteral("betöltött")},
+        {"clear", [this](TForm1& f) { boxes.answer(win::IDYES); f.del1->trigger(); }, {"", ""}, QString()},
+        {"stub listing", [this](TForm1& f) {
+             host(QStringLiteral("{A_1|[a]} {B_1|[b]}")); // the same template's fields again
+             OpenDlg->FileName = path("uj.sab");
+             f.Button3Click(&f);
+         }, {}, {}},
+    };
+    for (const Row& r : rows) {
+        for (int editedRow : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << r.name << ", editor on row " << editedRow);
+            TForm1& f = shown();
+            host(QStringLiteral("{A_1|a}|{B_1|b}"));
+            const std::shared_ptr<word::DocumentModel> before = model;
+            OpenDlg->FileName = path("kesz.doc");
+            f.Button3Click(&f);
+            const QPoint cell = f.Mgrid1->CellRect(2, editedRow).center();
+            for (int i = 0; i < 2; ++i)
+                QTest::mouseClick(f.Mgrid1->viewport(), Qt::LeftButton, {}, cell);
+            ASSERT_TRUE(f.Mgrid1->EditorMode());
+            type(f.Mgrid1->InplaceEditor(), QStringLiteral("gépelt"));
+
+            r.command(f);
+
+            EXPECT_FALSE(f.Mgrid1->EditorMode());
+            EXPECT_EQ(before->text(), QStringLiteral("a|b"));
+            EXPECT_EQ(model->text(), before == model ? QStringLiteral("a|b") : QStringLiteral("[a] [b]"));
+            const QStringList typedKept = editedRow == 1 ? QStringList{QStringLiteral("gépelt"), "b"}
+                                                         : QStringList{"a", QStringLiteral("gépelt")};
+            EXPECT_EQ(column(f, 2), r.contents.isEmpty() ? typedKept : r.contents);
+            EXPECT_EQ(f.Edit4->text(), r.contents.isEmpty() ? typedKept[0] : r.edit4);
+            EXPECT_EQ(f.Mgrid1->Row(), 1);
+            form.reset();
+        }
+    }
 }
 
 TEST_F(FieldData, AdatOpensThePopupAtTheMouse)

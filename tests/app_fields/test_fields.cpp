@@ -7,6 +7,7 @@
 #include "vcl/filedialogscript.h"
 
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -148,6 +149,9 @@ TEST_F(Listing, MissingCopyOneEndsTheListingSilently)
 
 class Commit : public FieldSide {};
 
+// What one copy written by the write-back leaves on the undo list: its new text and its bookmark again.
+constexpr int UndoStepsPerCopy = 2;
+
 TEST_F(Commit, EnterWithoutDocumentStoresTheValueAndMovesOn)
 {
     TForm1& f = shown();
@@ -180,7 +184,8 @@ TEST_F(Commit, EnterOnTheLastRowStaysAndStillWritesBack)
     EXPECT_EQ(bookmarkText(QStringLiteral("Ar_2")), QStringLiteral(" "));
 }
 
-// A click in the content column edits in place; a click in another row's number column ends editing,
+// A click in the content column allows editing in place and only moves the current cell there; a second
+// click, on the current cell, opens the editor. A click in another row's number column ends editing,
 // writes the edited row back and shows the newly selected row.
 TEST_F(Commit, InPlaceEditEndedBySelectingAnotherRow)
 {
@@ -191,6 +196,9 @@ TEST_F(Commit, InPlaceEditEndedBySelectingAnotherRow)
     QTest::mouseClick(cells, Qt::LeftButton, {}, f.Mgrid1->CellRect(2, 1).center());
     EXPECT_FALSE(f.Mgrid1->Options() & vcl::goRowSelect);
     EXPECT_TRUE(f.Mgrid1->Options() & vcl::goEditing);
+    EXPECT_EQ(f.Mgrid1->Col(), 2);
+    EXPECT_FALSE(f.Mgrid1->EditorMode()) << "a click on a cell that was not current only moves there";
+    QTest::mouseClick(cells, Qt::LeftButton, {}, f.Mgrid1->CellRect(2, 1).center());
     ASSERT_TRUE(f.Mgrid1->EditorMode());
     type(f.Mgrid1->InplaceEditor(), QStringLiteral("Kovács"));
     EXPECT_EQ(model->text(), QStringLiteral("a|n|h|a2")) << "nothing is written while editing";
@@ -205,6 +213,84 @@ TEST_F(Commit, InPlaceEditEndedBySelectingAnotherRow)
     EXPECT_EQ(model->text(), QStringLiteral("Kovács|n|h|Kovács"));
     EXPECT_EQ(f.Edit4->text(), QStringLiteral("h"));
     EXPECT_EQ(f.RxLabel3->Caption(), QStringLiteral("Hely"));
+}
+
+// The user's next gestures arrive while a commit processes messages: the click that moved away from
+// the edited row is released, the new row's cell is clicked again to edit it, a letter typed and Return
+// pressed, all before the first press is handled. The commit they start waits until the first has
+// ended: each row is written once, one after the other.
+TEST_F(Commit, GesturesDuringACommitWaitUntilItEnds)
+{
+    TForm1& f = shown();
+    host(QStringLiteral("{A_1|a}-{A_2|a}-{A_3|a} {B_1|b}-{B_2|b}-{B_3|b}"));
+    f.Button3Click(&f);
+    QWidget* cells = f.Mgrid1->viewport();
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(cells, Qt::LeftButton, {}, f.Mgrid1->CellRect(2, 1).center());
+    ASSERT_TRUE(f.Mgrid1->EditorMode());
+    type(f.Mgrid1->InplaceEditor(), QStringLiteral("új"));
+
+    model->clearUndo();
+    // The document's text after each change of the selection: one write-back after the other.
+    QStringList texts;
+    QObject::connect(model.get(), &word::DocumentModel::selectionChanged, [&] {
+        if (texts.isEmpty() || texts.back() != model->text())
+            texts << model->text();
+    });
+    const QPoint row2 = f.Mgrid1->CellRect(2, 2).center();
+    const auto mouse = [&](QEvent::Type type) {
+        QCoreApplication::postEvent(cells, new QMouseEvent(type, row2, cells->mapToGlobal(row2), Qt::LeftButton,
+                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                            : Qt::NoButton,
+                                                           Qt::NoModifier));
+    };
+    const auto key = [&](Qt::Key k, const QString& text) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(f.Mgrid1, new QKeyEvent(type, k, Qt::NoModifier, text));
+    };
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                              QEvent::MouseButtonRelease})
+        mouse(type);
+    key(Qt::Key_X, QStringLiteral("x"));
+    key(Qt::Key_Return, QStringLiteral("\r"));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->text() == QStringLiteral("új-új-új x-x-x"); }));
+    QTest::qWait(50); // nothing more comes
+    EXPECT_EQ(texts, (QStringList{"a-a-a b-b-b", "új-a-a b-b-b", "új-új-a b-b-b", "új-új-új b-b-b", "új-új-új x-b-b",
+                                  "új-új-új x-x-b", "új-új-új x-x-x"}));
+    EXPECT_EQ(model->text(), QStringLiteral("új-új-új x-x-x"));
+    EXPECT_FALSE(f.Mgrid1->EditorMode());
+    EXPECT_EQ(f.Mgrid1->Row(), 2);
+    EXPECT_EQ(f.Edit4->text(), QStringLiteral("x"));
+    EXPECT_FALSE(f.pcyl1->ShowText());
+    EXPECT_TRUE(boxes.boxes().empty());
+    int steps = 0;
+    for (; model->isUndoAvailable() && steps < 100; ++steps)
+        model->undo();
+    EXPECT_EQ(steps, 6 * UndoStepsPerCopy) << "each of the six copies written once";
+}
+
+// ENTER pressed again while the commit of the first ENTER processes messages: the second commit runs
+// after the first has ended.
+TEST_F(Commit, EnterDuringACommitWaitsUntilItEnds)
+{
+    TForm1& f = shown();
+    host(QStringLiteral("{A_1|a}-{A_2|a} {B_1|b}-{B_2|b}"));
+    f.Button3Click(&f);
+    QStringList texts;
+    QObject::connect(model.get(), &word::DocumentModel::selectionChanged, [&] {
+        if (texts.isEmpty() || texts.back() != model->text())
+            texts << model->text();
+    });
+    f.Edit4->setFocus();
+    f.Edit4->setText(QStringLiteral("1"));
+    // Delivered by the first commit's message processing, when Edit4 shows row 2: "2" typed, then ENTER.
+    for (const auto& [key, text] : {std::pair{Qt::Key_2, "2"}, std::pair{Qt::Key_Return, "\r"}})
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(f.Edit4, new QKeyEvent(type, key, Qt::NoModifier, QString::fromLatin1(text)));
+    QTest::keyClick(f.Edit4, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->text() == QStringLiteral("1-1 b2-b2"); }));
+    EXPECT_EQ(texts, (QStringList{"a-a b-b", "1-a b-b", "1-1 b-b", "1-1 b2-b", "1-1 b2-b2"}));
 }
 
 // The document closed while the loop processes messages: the first refused call ends the commit

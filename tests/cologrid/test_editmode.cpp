@@ -58,8 +58,7 @@ TEST_F(EditMode, MovingTheCurrentCellEndsEditingAfterTheMove)
     };
     const QString typed = QStringLiteral("Árvíztűrő");
     const Case cases[] = {
-        {"click on row 8", [](GridFixture& f) { f.Click(2, 8); },
-         {{false, true, 8, typed}, {true, false, 8, {}}}},
+        {"click on row 8", [](GridFixture& f) { f.Click(2, 8); }, {{false, true, 8, typed}}},
         {"Down key in the editor", [](GridFixture&) { Key(Qt::Key_Down); }, {{false, true, 6, typed}}},
         {"setting Row", [](GridFixture& f) { f.grid->SetRow(8); }, {{false, true, 8, typed}}},
         {"setting Col", [](GridFixture& f) { f.grid->SetCol(1); }, {{false, true, 5, typed}}},
@@ -139,9 +138,10 @@ TEST_F(EditMode, CellWrittenUnderTheOpenEditorKeepsTheNewText)
 }
 
 // With the main window's handlers: a press picks the editing mode by column, a click moves the focus to
-// another control and back. One click in the content column opens the editor; a click in another row's
-// number column ends editing with the new row current and goes back to row selection.
-TEST_F(EditMode, OneClickEditsWithTheMainWindowsHandlers)
+// another control and back. A click on a content cell that is not the current cell only moves the
+// current cell; a click on the current cell opens the editor; a click in another row's number column ends
+// editing with the new row current and goes back to row selection.
+TEST_F(EditMode, OnlyAClickOnTheCurrentCellEditsWithTheMainWindowsHandlers)
 {
     grid->OnMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
         int col = -1;
@@ -160,16 +160,27 @@ TEST_F(EditMode, OneClickEditsWithTheMainWindowsHandlers)
         other->setFocus();
         grid->setFocus();
     };
-    Click(2, 5);
-    EXPECT_TRUE(EditorShown());
-    Type(QStringLiteral("ő"));
-    Click(0, 8);
-    EXPECT_FALSE(EditorShown());
-    EXPECT_TRUE(grid->Options() & vcl::goRowSelect);
-    Click(2, 8);
-    EXPECT_TRUE(EditorShown());
+    struct Step { const char* name; int col; int row; bool editorAfter; };
+    const Step steps[] = {
+        {"another row's content cell", 2, 5, false},
+        {"the current cell", 2, 5, true},
+        {"another row's number cell", 0, 8, false},
+        {"the content cell of the current row", 2, 8, false},
+        {"the current cell again", 2, 8, true},
+        {"another row's content cell while editing", 2, 3, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        Click(s.col, s.row);
+        EXPECT_EQ(grid->Row(), s.row);
+        EXPECT_EQ(grid->Col(), s.col);
+        EXPECT_EQ(EditorShown(), s.editorAfter);
+        EXPECT_EQ(grid->EditorMode(), s.editorAfter);
+        if (s.editorAfter)
+            Type(QStringLiteral("ő"));
+    }
     EXPECT_EQ(notices, (std::vector<Notice>{{true, false, 5, {}}, {false, true, 8, QStringLiteral("ő")},
-                                            {true, false, 8, {}}}));
+                                            {true, false, 8, {}}, {false, true, 3, QStringLiteral("ő")}}));
 }
 
 // The notification runs outside any protection: a handler that fails leaves the flag as it was.

@@ -128,6 +128,33 @@ TEST_F(GridKeys, ReturnGoesToTheWindowShortcutOutsideTheEditor)
     EXPECT_EQ(Emodes(notices), (std::vector<bool>{true, false}));
 }
 
+// A key held with Alt is the window's (a menu mnemonic): it never types into a cell nor opens the editor,
+// with the grid itself or its open editor focused.
+TEST_F(GridKeys, AltLettersGoToTheWindowNeverIntoACell)
+{
+    struct Case { const char* name; std::function<void(GridFixture&)> setup; bool editorOpen; };
+    const Case cases[] = {
+        {"row selection", RowSelection, false},
+        {"editing allowed, editor closed", Editing, false},
+        {"editor open", EditingOpen, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        int mnemonic = 0;
+        QShortcut info(QKeySequence(Qt::ALT | Qt::Key_I), window.get());
+        QObject::connect(&info, &QShortcut::activated, [&mnemonic] { ++mnemonic; });
+        c.setup(*this);
+        notices.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+        EXPECT_EQ(mnemonic, 1);
+        EXPECT_TRUE(notices.empty());
+        EXPECT_EQ(grid->EditorMode(), c.editorOpen);
+        EXPECT_EQ(EditorShown(), c.editorOpen);
+        EXPECT_EQ(grid->Cells(2, 1), QStringLiteral("v1"));
+    }
+}
+
 // Keys typed in the editor reach OnKeyDown too, with the mode already on.
 TEST_F(GridKeys, OnKeyDownSeesTheEditorsKeys)
 {

@@ -41,7 +41,8 @@ TEST(TCurrencyEdit, DisplayFormatOfAmounts)
     struct Row { double value; const char* text; };
     const Row rows[] = {
         {1234567, "1.234.567 -Ft"}, {999, "999 -Ft"}, {0, "0 -Ft"}, {-1500, "-1.500 -Ft"},
-        {1000, "1.000 -Ft"}, {2.5, "3 -Ft"}, {-0.4, "-0 -Ft"}, {123456789012.0, "123.456.789.012 -Ft"},
+        {1000, "1.000 -Ft"}, {2.5, "3 -Ft"}, {-0.4, "0 -Ft"}, {-0.5, "-1 -Ft"},
+        {123456789012.0, "123.456.789.012 -Ft"},
     };
     vcl::TCurrencyEdit edit;
     edit.setDisplayFormat(QStringLiteral(",0 -Ft;-,0 -Ft"));
@@ -52,6 +53,10 @@ TEST(TCurrencyEdit, DisplayFormatOfAmounts)
     }
     EXPECT_EQ(vcl::TCurrencyEdit::FormatFloat(QStringLiteral("#,##0.00 'Ft'"), 1234.5), QStringLiteral("1.234,50 Ft")
                                                                                             .replace(',', QLocale().decimalPoint()));
+    // Rounding to nothing is judged at the decimals the negative section shows.
+    const QString point = QLocale().decimalPoint();
+    EXPECT_EQ(vcl::TCurrencyEdit::FormatFloat(QStringLiteral("0.00;-0.00"), -0.004), QStringLiteral("0.00").replace('.', point));
+    EXPECT_EQ(vcl::TCurrencyEdit::FormatFloat(QStringLiteral("0.00;-0.00"), -0.006), QStringLiteral("-0.01").replace('.', point));
     vcl::ThousandSeparator = QStringLiteral(",");
 }
 
