@@ -129,7 +129,7 @@ TEST_F(Commands, ClickOnTheFieldSidesFreeAreaFocusesTheScrollBox)
     QApplication::setActiveWindow(&f);
     f.Edit4->setFocus();
     QTest::mouseClick(f.ScrollBox1->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QTRY_COMPARE(QApplication::focusWidget(), f.ScrollBox1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.ScrollBox1; }));
 }
 
 TEST_F(Commands, AboutBoxOwnedByTheWindow)

@@ -226,8 +226,9 @@ TEST_F(Editor, AltLettersOpenMenusWhateverTheGridShows)
         f.info1->hide();
         EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("c1"));
         EXPECT_EQ(f.Mgrid1->EditorMode(), c.editorOpen);
-        if (c.editorOpen)
+        if (c.editorOpen) {
             EXPECT_EQ(f.Mgrid1->InplaceEditor()->text(), QStringLiteral("c1"));
+        }
         form.reset();
     }
 }

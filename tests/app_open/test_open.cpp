@@ -344,7 +344,7 @@ TEST_F(Opening, AnErrorInAnUnguardedStepEndsTheOpenInTheStandardErrorBox)
     EXPECT_EQ(f.Mgrid1->Cells(1, 1), QString());
     EXPECT_EQ(Form2->pcyl2->Position(), 3);
     EXPECT_TRUE(Form2->isVisible());
-    QTRY_VERIFY(Form2->isHidden()); // the document-complete event still closes it
+    EXPECT_TRUE(QTest::qWaitFor([] { return Form2->isHidden(); })); // the document-complete event still closes it
 }
 
 TEST_F(Opening, ClipboardTextComesBackAfterTheOpen)
@@ -364,7 +364,7 @@ TEST_F(Opening, ProgressRunsToKeszAndTheDocumentCompleteHandlerTidiesTheView)
     PositionRecorder recorder(Form2->pcyl2);
     openDirect(f, variant("egyesel", "egyesvev"));
     EXPECT_TRUE(Form2->isVisible()) << "the open itself leaves the progress window to the handler";
-    QTRY_VERIFY(Form2->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([] { return Form2->isHidden(); }));
     EXPECT_EQ(recorder.positions, QList<int>({0, 1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Form2->pcyl2->Position(), 6) << "7 is taken as the maximum";
     EXPECT_EQ(Form2->pcyl2->DisplayText(), QStringLiteral("Kész"));

@@ -195,10 +195,11 @@ TEST_F(Browser, DocumentCompleteComesThroughTheEventLoopAfterEveryNavigation)
     const QString missing = dir.filePath(QStringLiteral("nincs.dot"));
     b.Navigate(path);
     EXPECT_TRUE(urls.isEmpty()) << "raised inside Navigate";
-    QTRY_COMPARE(urls.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return urls.size() == 1; }));
     EXPECT_TRUE(documentThen);
     b.Navigate(missing);
-    QTRY_COMPARE(urls, QStringList({path, missing}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return urls == QStringList({path, missing}); }));
+    EXPECT_EQ(urls, QStringList({path, missing}));
 
     // A browser freed before its event would come raises nothing.
     int late = 0;
