@@ -51,7 +51,7 @@ QList<Entry> parse(const std::optional<QByteArray>& bytes)
         bool okPid = false;
         bool okStart = true;
         Entry e{fields[0].toULongLong(&okWindow), fields[1].toUInt(&okPid), fields[2] == "1",
-                QString::fromUtf8(fields[3])};
+                QString::fromUtf8(fields[3]), std::nullopt};
         if (fields.size() == 5)
             e.startTime = fields[4].toULongLong(&okStart);
         if (okWindow && okPid && okStart && e.window != 0 && !e.className.isEmpty())
