@@ -142,7 +142,8 @@ TEST_F(RegistryStoreTest, ReadOnlyFolderIsReadWithoutWriteAccess)
             if (!readOnly.effective())
                 GTEST_SKIP() << "running with rights that ignore folder permissions";
             const ScopedStore installed(std::make_shared<FileRegistryStore>(path()));
-            const RegValue* stored = FileRegistryStore(path()).load().value(Key, QStringLiteral("officefix"));
+            const RegistryTree tree = FileRegistryStore(path()).load();
+            const RegValue* stored = tree.value(Key, QStringLiteral("officefix"));
             ASSERT_NE(stored, nullptr);
             EXPECT_EQ(stored->text, QStringLiteral("0"));
             TRegIniFile ini(QStringLiteral("Lexaro"));
