@@ -8,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    vcl::UseHungarianLocale();
     QApplication app(argc, argv);
     // The icon lives in a static library: its resource is pulled in by name.
     Q_INIT_RESOURCE(lexprep_icons);

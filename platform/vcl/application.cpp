@@ -11,6 +11,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace vcl {
@@ -51,6 +52,12 @@ QString TApplication::ExeName() const
 QString TApplication::ProgramFolder() const
 {
     return QFileInfo(runningProgram()).absolutePath() + QLatin1Char('/');
+}
+
+void UseHungarianLocale()
+{
+    qputenv("LC_ALL", "hu_HU.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
 }
 
 QTranslator* InstallQtTranslation()

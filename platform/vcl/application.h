@@ -33,6 +33,10 @@ public:
 // The one application object.
 extern TApplication Application;
 
+// Makes Hungarian the locale of Qt's own locale-dependent texts (file sizes, dates and file types in
+// the file dialogs, the print dialog's units) whatever the user's environment says; run before the
+// QApplication exists, because Qt reads the system locale from the environment once.
+void UseHungarianLocale();
 // The start-up both programs share, run once before their first window: Qt's own texts in Hungarian,
 // the forms' font names served by fonts of the same metrics, and `icon` as every window's icon.
 void SetUpProgram(const QIcon& icon);

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,39 @@ TEST(ProgramSetUp, QtsOwnTextsComeOutHungarian)
     }
     QCoreApplication::removeTranslator(translator);
     delete translator;
+}
+
+// The file dialogs' sizes, dates and file types come out Hungarian whatever locale the user's
+// environment names; the programs' start is run in a child, since Qt reads the locale only once.
+TEST(ProgramSetUp, QtsLocaleTextsAreHungarianWhateverTheEnvironmentSays)
+{
+    struct Row {
+        const char* name;
+        QStringList set;
+    };
+    const Row rows[] = {
+        {"C", {"LANG=C"}},
+        {"English everywhere", {"LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8", "LC_TIME=en_GB.UTF-8"}},
+        {"nothing set", {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANG", "LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& pair : r.set)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(LOCALE_CHILD));
+        ASSERT_TRUE(child.waitForFinished(30000)) << child.errorString().toStdString();
+        ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], QStringLiteral("4,37 KiB"));
+        EXPECT_EQ(lines[1], QStringLiteral("2026. 12. 15. 20:10"));
+        EXPECT_EQ(lines[2], QStringLiteral("egyszerű szöveg"));
+    }
 }
 
 // Each font name of the forms is served by a font with its metrics, not by a wider fallback.
