@@ -130,15 +130,15 @@ automation::DispatchPtr makeFind(const ContextPtr& context)
     t->defineProperty(
         QStringLiteral("Text"), [context, settings](const Arguments&) { return Variant(settings->text); },
         [context, settings](const Arguments&, const Variant& v) { settings->text = v.toString(); });
-    t->defineProperty(
-        QStringLiteral("Forward"), [context, settings](const Arguments&) { return wordBool(settings->forward); },
-        [context, settings](const Arguments&, const Variant& v) { settings->forward = v.toBool(); });
-    t->defineProperty(
-        QStringLiteral("MatchCase"), [context, settings](const Arguments&) { return wordBool(settings->matchCase); },
-        [context, settings](const Arguments&, const Variant& v) { settings->matchCase = v.toBool(); });
-    t->defineProperty(
-        QStringLiteral("MatchWholeWord"), [context, settings](const Arguments&) { return wordBool(settings->matchWholeWord); },
-        [context, settings](const Arguments&, const Variant& v) { settings->matchWholeWord = v.toBool(); });
+    // The Boolean settings read and written as Word's -1 and 0.
+    const auto defineSwitch = [&](const QString& name, bool FindSettings::*member) {
+        t->defineProperty(
+            name, [context, settings, member](const Arguments&) { return wordBool(settings->*member); },
+            [context, settings, member](const Arguments&, const Variant& v) { settings->*member = v.toBool(); });
+    };
+    defineSwitch(QStringLiteral("Forward"), &FindSettings::forward);
+    defineSwitch(QStringLiteral("MatchCase"), &FindSettings::matchCase);
+    defineSwitch(QStringLiteral("MatchWholeWord"), &FindSettings::matchWholeWord);
     t->defineProperty(
         QStringLiteral("Wrap"), [context, settings](const Arguments&) { return Variant(settings->wrap); },
         [context, settings](const Arguments&, const Variant& v) {
