@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTextEdit>
 
+#include <optional>
 #include <utility>
 
 namespace word {
@@ -24,6 +25,9 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -37,6 +41,8 @@ private:
     std::pair<int, int> removedByKey(const QKeyEvent* event) const;
     void cutToClipboard();
     void deleteSelection();
+    // Drags the selection; moved out of the view, it goes as with Delete.
+    void dragSelection();
     // A format set at the caret is the one the text typed next takes.
     void takeTypingFormat();
 
@@ -45,6 +51,8 @@ private:
     int m_zoom = 100;
     bool m_showAll = false;
     bool m_syncing = false;
+    // Where the left button went down on the selection, from which moving the mouse drags it.
+    std::optional<QPoint> m_dragFrom;
 };
 
 } // namespace word
