@@ -30,6 +30,7 @@ protected:
     {
         TForm1& f = window();
         f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
         openDirect(f, path);
         // The progress window of the open had the activation meanwhile.
         f.activateWindow();
