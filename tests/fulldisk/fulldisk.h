@@ -2,6 +2,7 @@
 // mounts in a private mount namespace ($LEXARO_FULL_DISK), and a filler file that takes the room left.
 #pragma once
 
+#include "registry/registrystore.h"
 #include "win/folders.h"
 
 #include <QByteArray>
@@ -94,6 +95,21 @@ inline std::unique_ptr<win::ScopedRuntimeFolder> runtimeFolderOn(const FullDisk&
         qputenv("TMPDIR", previous);
     return folder;
 }
+
+// Every registry call goes to `store` for the scope.
+class ScopedStore {
+public:
+    explicit ScopedStore(std::shared_ptr<registry::RegistryStore> store)
+        : m_previous(registry::setRegistryStore(std::move(store)))
+    {
+    }
+    ~ScopedStore() { registry::setRegistryStore(m_previous); }
+    ScopedStore(const ScopedStore&) = delete;
+    ScopedStore& operator=(const ScopedStore&) = delete;
+
+private:
+    std::shared_ptr<registry::RegistryStore> m_previous;
+};
 
 // Skips a test that needs the tmpfs when the program does not run through scripts/fulldisk.sh.
 #define REQUIRE_FULL_DISK()                                                                                  \

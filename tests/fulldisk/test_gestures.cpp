@@ -11,7 +11,6 @@
 #include "fielddatafile.h"
 
 #include "registry/fileregistrystore.h"
-#include "registry/registrystore.h"
 #include "win/windowtable.h"
 
 #include <QMenu>
@@ -44,21 +43,6 @@ void expectErrorBox(const win::BoxRequest& box, const QString& text)
     EXPECT_EQ(box.caption, QStringLiteral("Lexaro"));
     EXPECT_EQ(box.flags, 0x10u);
 }
-
-// Every registry call goes to `store` for the scope.
-class ScopedStore {
-public:
-    explicit ScopedStore(std::shared_ptr<registry::RegistryStore> store)
-        : m_previous(registry::setRegistryStore(std::move(store)))
-    {
-    }
-    ~ScopedStore() { registry::setRegistryStore(m_previous); }
-    ScopedStore(const ScopedStore&) = delete;
-    ScopedStore& operator=(const ScopedStore&) = delete;
-
-private:
-    std::shared_ptr<registry::RegistryStore> m_previous;
-};
 
 enum class Writer { TemplateContract, ContractOverItself, FieldData };
 

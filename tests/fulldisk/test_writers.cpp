@@ -15,7 +15,9 @@
 #include "word/documentfile.h"
 #include "word/documentmodel.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <functional>
@@ -183,6 +185,21 @@ TEST(FullDiskWriters, LargeWriteFailingInTheMiddleKeepsTheOldFile)
         EXPECT_EQ(bytesOf(path), old);
         EXPECT_EQ(disk.files(), QStringList{QStringLiteral("nagy.dot")});
     }
+}
+
+// A file reached through a symbolic link is replaced where the link points; the link stays a link.
+TEST(WholeFile, LinkKeepsPointingAtTheFileItNames)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("valodi.reg"));
+    const QString link = dir.filePath(QStringLiteral("registry.reg"));
+    win::writeWholeFile(target, "régi");
+    ASSERT_TRUE(QFile::link(target, link));
+    win::writeWholeFile(link, "új tartalom");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(bytesOf(target), QByteArray("új tartalom"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QStringLiteral("registry.reg"), QStringLiteral("valodi.reg")}));
 }
 
 // The window table: a change that cannot be written leaves the table of the other programs as it was.
