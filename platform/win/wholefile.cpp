@@ -120,6 +120,9 @@ void writeWholeFile(const QString& path, const QByteArray& bytes)
     const bool exists = ::stat(targetName.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
         throw WholeFileError(path, EISDIR);
+    // The rename would replace a file that may only be read; that file is refused as a write to it is.
+    if (exists && ::access(targetName.constData(), W_OK) != 0)
+        throw WholeFileError(path, errno);
 
     QByteArray temporaryName;
     Descriptor fd(createTemporary(target, temporaryName));

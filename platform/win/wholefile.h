@@ -27,7 +27,8 @@ private:
 
 // Replaces the file `path` with `bytes`, or creates it. An existing file keeps its permissions, and a
 // symbolic link keeps pointing where it did: the file it names is replaced. Every failure (no room,
-// an I/O error, no rights, a folder in the way) throws WholeFileError and leaves the old file whole.
+// an I/O error, no rights, a file that may only be read, a folder in the way) throws WholeFileError
+// and leaves the old file whole.
 void writeWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace win
