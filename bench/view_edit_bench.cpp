@@ -121,10 +121,11 @@ private:
 };
 
 // One window at a time: the program's globals hold one main window. The benchmarks of one size run
-// one after the other, so each contract is opened once.
+// one after the other, so each contract is opened once. main closes the last one while Qt still stands.
+std::unique_ptr<Window> current;
+
 Window& window(int bookmarks)
 {
-    static std::unique_ptr<Window> current;
     if (!current || current->bookmarks() != bookmarks) {
         current.reset();
         current = std::make_unique<Window>(bookmarks);
@@ -227,3 +228,14 @@ const bool registered = [] {
 }();
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    current.reset();
+    benchmark::Shutdown();
+    return 0;
+}
