@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+
 namespace vcl {
 
 TApplication Application;
@@ -56,19 +58,54 @@ QString TApplication::ProgramFolder() const
 
 void UseHungarianLocale()
 {
+    // Qt reads its system locale from the environment once, on first use: it is read here under a
+    // Hungarian name, and the environment is given back as it was, so that programs started from ours
+    // get the user's own. Qt takes the locale's formats from its own data, so this holds also where
+    // the C library has no Hungarian locale.
+    const bool userSet = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray user = qgetenv("LC_ALL");
     qputenv("LC_ALL", "hu_HU.UTF-8");
+    (void)QLocale::system();
+    if (userSet)
+        qputenv("LC_ALL", user);
+    else
+        qunsetenv("LC_ALL");
     QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
 }
 
-QTranslator* InstallQtTranslation()
+void UseHungarianCLocale()
+{
+    // Xlib converts the windows' titles into WM_NAME by the C library's character set: without a
+    // UTF-8 one (the "C" locale that remains where hu_HU is not installed) they come out garbled.
+    for (const char* name : {"hu_HU.UTF-8", "C.UTF-8"})
+        if (std::setlocale(LC_ALL, name) != nullptr)
+            return;
+}
+
+namespace {
+
+// Loads `name` from `folder` and installs it, owned by the application; nullptr when it cannot be loaded.
+QTranslator* installTranslation(const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        || !QCoreApplication::installTranslator(translator)) {
+    if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;
     }
     return translator;
+}
+
+} // namespace
+
+QTranslator* InstallQtTranslation()
+{
+    return installTranslation(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QTranslator* InstallQtTranslationGaps()
+{
+    // Built from qtgaps_hu.ts into the program's resources.
+    return installTranslation(QStringLiteral("qtgaps_hu"), QStringLiteral(":/translations"));
 }
 
 QStringList InstallFormFonts(const QString& folder)
@@ -89,7 +126,9 @@ QStringList InstallFormFonts(const QString& folder)
 
 void SetUpProgram(const QIcon& icon)
 {
+    UseHungarianCLocale();
     InstallQtTranslation();
+    InstallQtTranslationGaps();
     InstallFormFonts();
     QApplication::setWindowIcon(icon);
 }

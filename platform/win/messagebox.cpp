@@ -2,7 +2,9 @@
 #include "win/messagebox.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -90,6 +92,42 @@ QStyle* windowsButtonOrder()
     return style;
 }
 
+// A box that Escape and the close button cannot answer: a Yes/No box, as in Windows, where it has no
+// Cancel. QMessageBox would take Nem for Escape and for the close button, discarding what the question
+// was about; here both are ignored, and the frame offers no close button where the window manager
+// follows the hint.
+class NoEscapeMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void refuseEscape()
+    {
+        m_refuseEscape = true;
+        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_refuseEscape && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_refuseEscape) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_refuseEscape = false;
+};
+
 // The program's icon as the shell's About box shows it.
 constexpr QSize AboutIconSize(48, 48);
 
@@ -99,8 +137,8 @@ public:
     {
         if (request.kind == BoxKind::About)
             return presentAbout(request);
-        QMessageBox box(iconOf(request.flags), request.caption, displayText(request.text), QMessageBox::NoButton,
-                        request.owner);
+        NoEscapeMessageBox box(iconOf(request.flags), request.caption, displayText(request.text), QMessageBox::NoButton,
+                               request.owner);
         if (auto* buttonBox = box.findChild<QDialogButtonBox*>())
             buttonBox->setStyle(windowsButtonOrder());
         // The buttons as Windows counts them for the default: box.buttons() would give them by role.
@@ -111,6 +149,11 @@ public:
         // A default beyond the last button falls back to the first, as in Windows.
         const auto defaultIndex = static_cast<size_t>((request.flags & MB_DEFMASK) >> 8);
         box.setDefaultButton(buttons.at(defaultIndex < buttons.size() ? defaultIndex : 0));
+        // Escape and the close button give the answer of a box closed without choosing, or nothing.
+        if (escapeAnswers(request.flags))
+            box.setEscapeButton(buttons.at(static_cast<size_t>(ids.indexOf(dismissAnswerOf(request.flags)))));
+        else
+            box.refuseEscape();
         box.exec();
         for (size_t i = 0; i < buttons.size(); ++i)
             if (box.clickedButton() == buttons[i])
@@ -174,6 +217,12 @@ int dismissAnswerOf(UINT flags)
     if (ids.contains(IDNO))
         return IDNO;
     return IDOK;
+}
+
+bool escapeAnswers(UINT flags)
+{
+    const QList<int> ids = buttonsOf(flags);
+    return ids.contains(IDCANCEL) || ids == QList<int>{IDOK};
 }
 
 int MessageBoxA(QWidget* owner, const QString& text, const QString& caption, UINT flags)

@@ -70,5 +70,8 @@ int MessageBoxA(QWidget* owner, const QString& text, const QString& caption, UIN
 QList<int> buttonsOf(UINT flags);
 // The answer of a box closed without choosing (Cancel where there is one, else No, else OK).
 int dismissAnswerOf(UINT flags);
+// Whether Escape and the close button answer a box of `flags` (with dismissAnswerOf): a box with Cancel
+// and a box with OK alone; a Yes/No box has neither, so only Igen or Nem answers it.
+bool escapeAnswers(UINT flags);
 
 } // namespace win

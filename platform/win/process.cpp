@@ -3,7 +3,6 @@
 
 #include "win/kernelhandle.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <QThread>
@@ -11,7 +10,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <sys/types.h>
 #include <unistd.h>
@@ -76,15 +74,6 @@ std::optional<quint64> processStartTime(DWORD processId)
     if (!stat || !runs(*stat))
         return std::nullopt;
     return stat->startTime;
-}
-
-quint64 bootTicksAt(const QDateTime& moment)
-{
-    timespec sinceBoot{};
-    ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
-    const qint64 nowMs = qint64(sinceBoot.tv_sec) * 1000 + sinceBoot.tv_nsec / 1000000;
-    const qint64 atMs = nowMs - moment.msecsTo(QDateTime::currentDateTimeUtc());
-    return atMs <= 0 ? 0 : quint64(atMs) * quint64(::sysconf(_SC_CLK_TCK)) / 1000;
 }
 
 HANDLE OpenProcess(DWORD /*access*/, BOOL /*inheritHandle*/, DWORD processId)

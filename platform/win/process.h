@@ -3,8 +3,6 @@
 
 #include "win/wintypes.h"
 
-#include <QDateTime>
-
 #include <optional>
 
 namespace win {
@@ -28,8 +26,6 @@ bool processIsRunning(DWORD processId);
 // /proc/<pid>/stat); with its id this names one process, since an id is given again only after its
 // process has ended. nullopt when no such process runs.
 std::optional<quint64> processStartTime(DWORD processId);
-// `moment` on the clock of processStartTime: clock ticks after boot (0 for a moment before it).
-quint64 bootTicksAt(const QDateTime& moment);
 // Pauses the calling thread for `milliseconds` without processing events.
 void Sleep(DWORD milliseconds);
 

@@ -6,7 +6,6 @@
 #include "win/lockedfile.h"
 #include "win/process.h"
 
-#include <QFileInfo>
 #include <QList>
 
 #include <atomic>
@@ -75,37 +74,24 @@ QByteArray serialize(const QList<Entry>& entries)
     return out;
 }
 
-// The moment the table was last written, on the clock of the processes' start times.
-quint64 tableWrittenAt()
-{
-    const QFileInfo info(tablePath());
-    return info.exists() ? bootTicksAt(info.lastModified()) : 0;
-}
-
 // Whether the process that listed `e` still runs. Its id alone does not tell: after that process died
 // the id may have been given to another, which must never be taken for it (start-up may end the
 // owner of a hidden window). The process now under the id must have the start time listed with it. A
-// line of an older program has none; it is taken for the process now under its id only when that
-// process had started by the time the table was last written, and it keeps that start time from then on.
-bool listerRuns(Entry& e, quint64 writtenAt)
+// line without one (written by an older program, or copied or restored from elsewhere) cannot name
+// its process, so it counts as stale: neither the file's time nor the id can tell its lister apart.
+bool listerRuns(const Entry& e)
 {
+    if (!e.startTime)
+        return false;
     const std::optional<quint64> started = processStartTime(e.processId);
-    if (!started)
-        return false;
-    if (e.startTime)
-        return *e.startTime == *started;
-    if (*started > writtenAt)
-        return false;
-    e.startTime = started;
-    return true;
+    return started && *e.startTime == *started;
 }
 
 QList<Entry> liveEntries(const std::optional<QByteArray>& bytes)
 {
-    const quint64 writtenAt = tableWrittenAt();
     QList<Entry> live;
-    for (Entry& e : parse(bytes))
-        if (listerRuns(e, writtenAt))
+    for (const Entry& e : parse(bytes))
+        if (listerRuns(e))
             live << e;
     return live;
 }

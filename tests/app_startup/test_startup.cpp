@@ -188,7 +188,7 @@ TEST_F(Startup, BothQuestionsInOneStartAndHiddenWordKeptWhileAnotherInstanceRuns
 
 // A Word that died without quitting leaves its hidden window listed; once its process id belongs to
 // an unrelated process, start-up neither asks about a running Word nor ends that process. So too for a
-// line of an older table, listed before that process started.
+// line without a start time (an older program's, or a table copied or restored), however old the table.
 TEST_F(Startup, StaleWordEntryWithTheIdOfAnUnrelatedProcessIsLeftAlone)
 {
     win::ScopedScreenSize screen(1024, 768);
@@ -201,7 +201,8 @@ TEST_F(Startup, StaleWordEntryWithTheIdOfAnUnrelatedProcessIsLeftAlone)
     struct Row { const char* what; QByteArray startField; int writtenSecondsAgo; };
     const Row rows[] = {
         {"start time of the dead Word", "\t" + QByteArray::number(*started - 100), 0},
-        {"older line without a start time", "", 3600},
+        {"no start time, table written before that process started", "", 3600},
+        {"no start time, table written after that process started", "", 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

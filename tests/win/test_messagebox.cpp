@@ -116,11 +116,71 @@ TEST(QtMessageBox, HungarianButtonsAndAnswer)
     EXPECT_EQ(shownText, QStringLiteral("Akarja előbb menteni ?\n\nIgen"));
 }
 
-TEST(QtMessageBox, EscapeGivesCancelOrDismissAnswer)
+// The production box's button with `text`, or nullptr.
+QAbstractButton* buttonOf(QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+// Escape and the close button answer a box with Cancel as Mégse and an OK box as OK; a Yes/No box has
+// no close button and ignores both, so it stays open until Igen or Nem is pressed.
+TEST(QtMessageBox, EscapeAndCloseButtonAnswerOnlyBoxesWithCancelOrOkAlone)
 {
     app();
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    EXPECT_EQ(win::MessageBoxA(nullptr, QStringLiteral("x"), QStringLiteral("y"), win::MB_OKCANCEL), win::IDCANCEL);
+    struct Row {
+        win::UINT flags;
+        // The answer Escape (or the close button) gives; 0: the box stays open.
+        int dismissed;
+        // The button then pressed on a box that stayed open.
+        const char* pressed;
+        int answer;
+    };
+    const Row rows[] = {
+        {0x10, win::IDOK, nullptr, win::IDOK},              // the standard error box
+        {0x40, win::IDOK, nullptr, win::IDOK},
+        {0x01, win::IDCANCEL, nullptr, win::IDCANCEL},
+        {0x131, win::IDCANCEL, nullptr, win::IDCANCEL},     // Cancel answers also where OK is not the default
+        {0x23, win::IDCANCEL, nullptr, win::IDCANCEL},      // the close question
+        {0x123, win::IDCANCEL, nullptr, win::IDCANCEL},
+        {0x24, 0, "Igen", win::IDYES},                      // the open question
+        {0x24, 0, "Nem", win::IDNO},
+        {0x34, 0, "Nem", win::IDNO},                        // the start-up warnings
+        {0x134, 0, "Igen", win::IDYES},
+        {0x04, 0, "Nem", win::IDNO},
+    };
+    for (const char* gesture : {"Escape", "close button"}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << gesture << ", flags 0x" << std::hex << row.flags);
+            bool stayedOpen = false;
+            bool closeButton = false;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                closeButton = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+                if (QByteArray(gesture) == "Escape")
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->close();
+                QApplication::processEvents();
+                stayedOpen = box->isVisible();
+                if (stayedOpen && row.pressed != nullptr) {
+                    QAbstractButton* button = buttonOf(box, QString::fromUtf8(row.pressed));
+                    ASSERT_NE(button, nullptr);
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+                // Never leave a box open behind a failed expectation.
+                if (box->isVisible())
+                    box->done(0);
+            });
+            const int answer = win::MessageBoxA(nullptr, QStringLiteral("Kérdés ?"), QStringLiteral("Lexaro"), row.flags);
+            EXPECT_EQ(stayedOpen, row.dismissed == 0);
+            EXPECT_EQ(closeButton, row.dismissed != 0);
+            EXPECT_EQ(answer, row.dismissed != 0 ? row.dismissed : row.answer);
+        }
+    }
 }
 
 // What the production box showed: its buttons from left to right and its default button.

@@ -96,8 +96,8 @@ TEST_F(WindowTableTest, TerminatingTheOwnerOfAHiddenWindow)
 
 // An entry counts only while the very process that listed it runs. After the lister died its id may
 // be given to another process: an entry with that id and the lister's start time finds nothing and
-// goes at the next change. A line of an older table, without a start time, is taken for the process
-// now under its id only when that process had started by the time the table was written.
+// goes at the next change. A line without a start time (an older program's, or a table copied or
+// restored) names no process at all: it never counts, whenever the table was written, and goes too.
 TEST_F(WindowTableTest, EntryCountsOnlyForTheProcessThatListedIt)
 {
     ChildProcess unrelated([] {}, ChildProcess::Hold::UntilReleased);
@@ -110,8 +110,8 @@ TEST_F(WindowTableTest, EntryCountsOnlyForTheProcessThatListedIt)
     const Row rows[] = {
         {"start time of the process that had the id before", "\t" + QByteArray::number(*started - 100), 0, false},
         {"its own start time", "\t" + QByteArray::number(*started), 0, true},
-        {"older line, table written before it started", "", 3600, false},
-        {"older line, table written after it started", "", 0, true},
+        {"no start time, table written before it started", "", 3600, false},
+        {"no start time, table written after it started", "", 0, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -131,7 +131,7 @@ TEST_F(WindowTableTest, EntryCountsOnlyForTheProcessThatListedIt)
         EXPECT_EQ(tableText().contains(line), r.counts) << tableText().toStdString();
         if (r.counts) {
             EXPECT_TRUE(tableText().contains(line + "\t" + QByteArray::number(*started) + "\n"))
-                << "an older line keeps the start time it was taken for";
+                << "a live entry keeps its start time";
         }
         win::UnregisterTopLevelWindow(mine);
     }
