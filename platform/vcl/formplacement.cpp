@@ -61,6 +61,7 @@ void TFormPlacement::RestoreFormPlacement()
         return;
     registry::TRegIniFile ini(IniFileName);
     const QString section = FormSection();
+    m_normalFrame = FrameMargins(m_form);
     const int width = ini.ReadInteger(section, kWidth, -1);
     const int height = ini.ReadInteger(section, kHeight, -1);
     if (width > 0 && height > 0) {
@@ -105,7 +106,7 @@ void TFormPlacement::SaveFormPlacement()
     // A maximised window keeps the rectangle it comes back to. Left and Top are those of the frame, where
     // the restore puts the frame back; Width and Height those of the client area.
     const QRect r = state == 0 ? m_form->geometry() : m_form->normalGeometry();
-    const QMargins frame = FrameMargins(m_form);
+    const QMargins frame = state != 0 && m_normalFrame ? *m_normalFrame : FrameMargins(m_form);
     ini.WriteInteger(section, kLeft, r.x() - frame.left());
     ini.WriteInteger(section, kTop, r.y() - frame.top());
     ini.WriteInteger(section, kWidth, r.width());

@@ -48,4 +48,34 @@ TEST_F(MainWindow, FramedWindowComesBackExactlyWhereTheUserLeftIt)
     }
 }
 
+// Maximised when it was closed: it comes back maximised, and its normal size and place are where the
+// user left them.
+TEST_F(MainWindow, MaximisedWindowComesBackMaximisedOverItsNormalPlace)
+{
+    QRect normalFrame;
+    {
+        TForm1& f = create();
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(windowmanager::WaitUntilFramed(f));
+        ASSERT_NO_FATAL_FAILURE(windowmanager::DragTitleBar(f, {30, 20}));
+        normalFrame = f.frameGeometry();
+        ASSERT_NO_FATAL_FAILURE(windowmanager::DoubleClickTitleBar(f));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized(); }, 5000));
+        ASSERT_NO_FATAL_FAILURE(windowmanager::CloseWithAltF4(f));
+        form.reset();
+    }
+    registry::TRegIniFile ini(QStringLiteral("Lexaro"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("TForm1"), QStringLiteral("WindowState"), -1), 2);
+    EXPECT_EQ(StoredCorner(), normalFrame.topLeft());
+
+    TForm1& f = create();
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(windowmanager::WaitUntilFramed(f));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.isMaximized(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(windowmanager::DoubleClickTitleBar(f));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.isMaximized() && f.frameGeometry() == normalFrame; }, 5000))
+        << "the frame stands at " << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+        << f.frameGeometry().width() << " x " << f.frameGeometry().height();
+}
+
 } // namespace

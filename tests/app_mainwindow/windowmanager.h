@@ -51,6 +51,15 @@ inline void DragTitleBar(QWidget& window, const QPoint& by)
         << "the frame stands at " << window.pos().x() << "," << window.pos().y();
 }
 
+// A double click on the middle of the title bar, which maximises a window or gives it back its size.
+inline void DoubleClickTitleBar(QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QPoint grip(frame.center().x(), frame.top() + (window.geometry().top() - frame.top()) / 2);
+    Xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click", "--repeat", "2",
+             "--delay", "80", "1"});
+}
+
 // Asks the window manager for a window of `size` (its client area), as a user's drag on the border ends.
 inline void ResizeWindow(QWidget& window, const QSize& size)
 {
