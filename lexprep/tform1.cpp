@@ -34,7 +34,8 @@ TForm1::TForm1(QWidget* parent)
     vcl::bind(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 }
 
-// The whole window, its frame included, is centred; the frame is known once the window is being shown.
+// The whole window, its frame included, is centred; before the first show the window manager is asked
+// which frame it will draw.
 void TForm1::CenterOnScreen()
 {
     vcl::CentreOnScreen(this);

@@ -78,7 +78,7 @@ int TAlignLayout::ParseAnchors(const QString& text)
 
 void TAlignLayout::track(QWidget* child)
 {
-    m_placements.insert(child, Placement{child->geometry(), m_size, QRect()});
+    m_placements.insert(child, Placement{child->geometry(), m_size, std::nullopt});
     child->installEventFilter(this);
 }
 
@@ -146,8 +146,7 @@ void TAlignLayout::setGeometry(const QRect& rect)
     QLayout::setGeometry(rect);
     // A hidden control's move or resize may not have sent its event yet: compare with what was given.
     for (auto it = m_placements.begin(); it != m_placements.end(); ++it) {
-        const QRect given = it->applied.isValid() ? it->applied : it->reference;
-        if (it.key()->geometry() != given) {
+        if (it.key()->geometry() != it->applied.value_or(it->reference)) {
             it->reference = it.key()->geometry();
             it->referenceSize = m_size;
             it->applied = it->reference;
@@ -156,10 +155,11 @@ void TAlignLayout::setGeometry(const QRect& rect)
     m_size = rect.size();
     QRect free = rect;
     m_applying = true;
+    // What the control took is kept, so that Qt's bounding of it never counts as the program's move.
     auto place = [this](QWidget* w, const QRect& r) {
-        m_placements[w].applied = r;
         if (w->geometry() != r)
             w->setGeometry(r);
+        m_placements[w].applied = w->geometry();
     };
     static const char* const order[] = {"alTop", "alBottom", "alLeft", "alRight", "alClient"};
     for (const char* kind : order) {

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 namespace vcl {
 
 // Anchor edges of a control that is not aligned; a listed edge keeps its distance to the container's edge.
@@ -17,7 +19,9 @@ enum TAnchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 // "alBottom", "alLeft", "alRight", "alClient") are docked in that order of kinds and, within a kind, in
 // child order; the others keep their rectangles, moved and stretched by their "Anchors" property (a text
 // such as "akLeft,akTop"; no property means left and top). A control moved or resized by the program
-// keeps its new distances from then on.
+// keeps its new distances from then on. Every place is computed from the designed (or program-set)
+// rectangle and the container's present size, so any sequence of resizes ends where a layout made at that
+// size at once would.
 class TAlignLayout : public QLayout {
     Q_OBJECT
 public:
@@ -46,7 +50,10 @@ private:
     struct Placement {
         QRect reference;       // the rectangle at the container size `referenceSize`
         QSize referenceSize;
-        QRect applied;         // the rectangle last given by the layout
+        // The rectangle the control took when the layout last placed it (Qt may have bounded it by the
+        // control's minimum or maximum size); empty before the first placement. A rectangle of no width
+        // or height is a placement too.
+        std::optional<QRect> applied;
     };
     void track(QWidget* child);
     QRect anchored(QWidget* child, const Placement& p, const QSize& size) const;

@@ -1,6 +1,7 @@
 // TFormPlacement: the window's rectangle and state, and each speed bar's values, as registry strings.
 #include "vcl/formplacement.h"
 
+#include "vcl/framemargins.h"
 #include "vcl/speedbar.h"
 
 #include "registry/treginifile.h"
@@ -28,10 +29,13 @@ void CentreOnScreen(QWidget* form)
     const QScreen* screen = form->screen();
     if (screen == nullptr)
         return;
+    // The frame's size is known only for a native window: before its first show the window manager
+    // is asked for it.
+    form->winId();
     const QRect area = screen->geometry();
-    const QRect frame = form->frameGeometry();
-    form->move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
-               area.top() + std::max(0, (area.height() - frame.height()) / 2));
+    const QSize frame = form->size().grownBy(FrameMargins(form));
+    MoveFrameTo(form, QPoint(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+                             area.top() + std::max(0, (area.height() - frame.height()) / 2)));
 }
 
 TFormPlacement::TFormPlacement(QWidget* form) : QObject(form), m_form(form) {}
@@ -57,11 +61,13 @@ void TFormPlacement::RestoreFormPlacement()
         return;
     registry::TRegIniFile ini(IniFileName);
     const QString section = FormSection();
+    m_normalFrame = FrameMargins(m_form);
     const int width = ini.ReadInteger(section, kWidth, -1);
     const int height = ini.ReadInteger(section, kHeight, -1);
     if (width > 0 && height > 0) {
         m_form->resize(width, height);
-        m_form->move(ini.ReadInteger(section, kLeft, m_form->x()), ini.ReadInteger(section, kTop, m_form->y()));
+        const QPoint frame(ini.ReadInteger(section, kLeft, m_form->x()), ini.ReadInteger(section, kTop, m_form->y()));
+        MoveFrameTo(m_form, frame);
     } else if (m_form->property("Position").toString() == QLatin1String("poScreenCenter")) {
         CentreOnScreen(m_form);
     }
@@ -97,12 +103,12 @@ void TFormPlacement::SaveFormPlacement()
     const Qt::WindowStates states = m_form->windowState();
     const int state = states.testFlag(Qt::WindowMaximized) ? 2 : states.testFlag(Qt::WindowMinimized) ? 1 : 0;
     ini.WriteInteger(section, kState, state);
-    // A maximised window keeps the rectangle it comes back to. Left and Top are those of the frame, as
-    // the restore's move() takes them.
+    // A maximised window keeps the rectangle it comes back to. Left and Top are those of the frame, where
+    // the restore puts the frame back; Width and Height those of the client area.
     const QRect r = state == 0 ? m_form->geometry() : m_form->normalGeometry();
-    const QPoint frameOffset = m_form->geometry().topLeft() - m_form->pos();
-    ini.WriteInteger(section, kLeft, r.x() - frameOffset.x());
-    ini.WriteInteger(section, kTop, r.y() - frameOffset.y());
+    const QMargins frame = state != 0 && m_normalFrame ? *m_normalFrame : FrameMargins(m_form);
+    ini.WriteInteger(section, kLeft, r.x() - frame.left());
+    ini.WriteInteger(section, kTop, r.y() - frame.top());
     ini.WriteInteger(section, kWidth, r.width());
     ini.WriteInteger(section, kHeight, r.height());
     for (const QPointer<TSpeedBar>& bar : std::as_const(m_bars)) {

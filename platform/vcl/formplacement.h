@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -43,6 +46,9 @@ public:
 
 private:
     QPointer<QWidget> m_form;
+    // The frame around the window in its normal state, as the restore found it: a window manager may draw
+    // a maximised window with another frame, while the stored Left and Top are those of the normal one.
+    std::optional<QMargins> m_normalFrame;
     QList<QPointer<TSpeedBar>> m_bars;
 };
 

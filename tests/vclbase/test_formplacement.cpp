@@ -77,7 +77,9 @@ TEST(CentreOnScreen, ALargerFormKeepsItsCornerOnTheScreen)
     const QRect screen = form.screen()->geometry();
     form.resize(screen.width() + 100, 100);
     vcl::CentreOnScreen(&form);
-    EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(screen.left(), screen.top() + (screen.height() - 100) / 2));
+    // The frame counts: the platform's, once the form has its native window.
+    const QRect frame = form.frameGeometry();
+    EXPECT_EQ(frame.topLeft(), QPoint(screen.left(), screen.top() + (screen.height() - frame.height()) / 2));
 }
 
 } // namespace

@@ -59,6 +59,72 @@ TEST(TAlignLayout, DocksByAlignAndStretchesByAnchors)
     EXPECT_EQ(corner->y(), 0);
 }
 
+namespace {
+
+// A form whose client part holds anchored controls beside a right-aligned panel, as the main window's
+// field side does; one control is narrower than Qt lets it become.
+struct AnchoredForm {
+    QWidget form;
+    QWidget* client;
+    QList<QWidget*> controls;
+
+    AnchoredForm()
+    {
+        form.resize(400, 300);
+        client = child(&form, QRect(0, 0, 300, 300), "alClient");
+        child(&form, QRect(300, 0, 100, 300), "alRight");
+        controls = {child(client, QRect(8, 8, 280, 100), nullptr, "akLeft,akTop,akRight,akBottom"),
+                    child(client, QRect(96, 250, 120, 13), nullptr, "akLeft,akRight,akBottom"),
+                    child(client, QRect(250, 250, 40, 40), nullptr, "akRight,akBottom"),
+                    child(client, QRect(10, 120, 270, 30), nullptr, "akLeft,akRight"),
+                    child(client, QRect(10, 160, 60, 30), nullptr, "akLeft,akTop")};
+        controls[3]->setMinimumWidth(50);
+        vcl::TAlignLayout::ApplyTo(&form);
+        form.show();
+    }
+    void resize(const QSize& size)
+    {
+        form.resize(size);
+        QCoreApplication::sendPostedEvents();
+    }
+    QList<QRect> rects() const
+    {
+        QList<QRect> out;
+        for (const QWidget* w : controls)
+            out << w->geometry();
+        return out;
+    }
+};
+
+} // namespace
+
+// Shrinking a form until its controls have no room left, then growing it, gives every control the place
+// it has in a form laid out at that size at once.
+TEST(TAlignLayout, PlacesAreAFunctionOfTheFormSize)
+{
+    testApp();
+    struct Row {
+        const char* name;
+        QList<QSize> sizes;
+    };
+    const Row rows[] = {
+        {"to nothing and back", {QSize(150, 100), QSize(400, 300)}},
+        {"narrower than the panel and back", {QSize(60, 300), QSize(400, 300)}},
+        {"through a middle size", {QSize(250, 200), QSize(400, 300)}},
+        {"small then large", {QSize(120, 80), QSize(700, 500)}},
+        {"large then small", {QSize(700, 500), QSize(330, 260)}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        AnchoredForm resized;
+        for (const QSize& size : r.sizes)
+            resized.resize(size);
+        AnchoredForm fresh;
+        fresh.resize(r.sizes.last());
+        EXPECT_EQ(resized.rects(), fresh.rects());
+    }
+}
+
 TEST(TSpeedBar, DropAtAnotherEdgeTurnsTheItemsAndTellsOnce)
 {
     testApp();
