@@ -32,7 +32,7 @@ void loadDocumentFile(const QString& path, DocumentModel& model)
 
     const docx::DocxFile read = docx::DocxFile::read(bytes, name);
     DocumentModel fresh;
-    read.origin->unlistedBookmarks = docx::ModelBuilder::build(read.body, fresh);
+    read.origin->unlistedBookmarks = docx::ModelBuilder::build(read.body, fresh, *read.origin->styles);
     fresh.setSettings(read.settings);
     fresh.setOrigin(read.origin);
     fresh.setFilePath(path);
