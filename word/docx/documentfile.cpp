@@ -9,10 +9,11 @@
 
 #include "word/documentmodel.h"
 
+#include "win/wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace word {
 
@@ -49,15 +50,11 @@ void saveDocumentFile(const DocumentModel& model, const QString& path)
     file.settings = model.settings();
     const QByteArray bytes = file.write(name);
 
-    QSaveFile out(path);
-    if (QFileInfo(path).isDir() || !out.open(QIODevice::WriteOnly))
-        throw docx::writeError(name, QStringLiteral("a fájl nem hozható létre ebben a mappában"));
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        throw docx::writeError(name, QStringLiteral("a fájl írása nem sikerült"));
+    try {
+        win::writeWholeFile(path, bytes);
+    } catch (const win::WholeFileError& e) {
+        throw docx::writeError(name, e.reason());
     }
-    if (!out.commit())
-        throw docx::writeError(name, QStringLiteral("a régi fájl nem cserélhető le az új változatra"));
 }
 
 } // namespace word
