@@ -2,11 +2,17 @@
 #include "fielddatafile.h"
 
 #include "win/codepage.h"
+#include "win/systemerror.h"
 #include "win/wholefile.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fielddata {
 
@@ -34,19 +40,91 @@ QStringList SplitLines(const QByteArray& bytes)
     return lines;
 }
 
+namespace {
+
+[[noreturn]] void RefuseToRead(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+QString CannotOpenMessage(const QString& path)
+{
+    return QStringLiteral("A(z) \"%1\" fájl nem nyitható meg").arg(path);
+}
+
+// What stands under a name that is not a regular file, for the message that refuses it.
+QString KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("mappa");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("csővezeték (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("eszköz");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("socket");
+    return QStringLiteral("nem közönséges fájl");
+}
+
+// Only a regular file is read: a FIFO or a device would hold the program until another process writes
+// to it, a folder has no lines.
+void RefuseAnythingButAFile(const QString& path, mode_t mode)
+{
+    if (!S_ISREG(mode))
+        RefuseToRead(QStringLiteral("A(z) \"%1\" nem tölthető be: nem fájl, hanem %2").arg(path, KindOf(mode)));
+}
+
+// Closes the descriptor whichever way reading ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
 QStringList ReadLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("A(z) \"%1\" fájl nem nyitható meg").arg(path).toStdString());
-    // The size is asked before anything is read; a file that grows while it is read, or a device that
-    // gives no size, is stopped at the same bound.
-    if (file.size() > MaxFileSize)
-        throw std::runtime_error(TooLargeMessage(path).toStdString());
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize)
-        throw std::runtime_error(TooLargeMessage(path).toStdString());
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        RefuseToRead(CannotOpenMessage(path));
+    RefuseAnythingButAFile(path, info.st_mode);
+    // Opened without waiting, and checked again once open: the name may have been replaced meanwhile.
+    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.fd < 0)
+        RefuseToRead(CannotOpenMessage(path));
+    if (::fstat(file.fd, &info) != 0)
+        RefuseToRead(ReadErrorMessage(path, errno));
+    RefuseAnythingButAFile(path, info.st_mode);
+    // The size is asked before anything is read; a file that grows while it is read is stopped at the
+    // same bound.
+    if (info.st_size > MaxFileSize)
+        RefuseToRead(TooLargeMessage(path));
+    // Every byte is read before the caller changes anything: an error on the way leaves it nothing.
+    QByteArray bytes;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            RefuseToRead(ReadErrorMessage(path, errno));
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
+        if (bytes.size() > MaxFileSize)
+            RefuseToRead(TooLargeMessage(path));
+    }
     return SplitLines(bytes);
+}
+
+QString ReadErrorMessage(const QString& path, int code)
+{
+    return QStringLiteral("A(z) \"%1\" fájl nem olvasható: %2").arg(path, win::systemErrorText(code));
 }
 
 QString TooLargeMessage(const QString& path)

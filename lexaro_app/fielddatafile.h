@@ -16,8 +16,12 @@ constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 // undefined become the characters of the same number (U+0081, ...), which JoinLines writes back as they were.
 QStringList SplitLines(const QByteArray& bytes);
 // The lines of the file `path`, read whole first; raises std::runtime_error "A(z) \"<path>\" fájl nem nyitható meg" when
-// it cannot be read, and TooLargeMessage, before reading it, when it holds more than MaxFileSize bytes.
+// it cannot be opened, "A(z) \"<path>\" nem tölthető be: nem fájl, hanem <kind>" at once, before opening it, for a
+// folder, a FIFO, a device or a socket, TooLargeMessage, before reading it, when it holds more than MaxFileSize
+// bytes, and ReadErrorMessage when reading fails on the way.
 QStringList ReadLines(const QString& path);
+// A read that failed after the file opened: "A(z) \"<path>\" fájl nem olvasható: <the system's reason>".
+QString ReadErrorMessage(const QString& path, int code);
 // The refusal of a file over MaxFileSize: "A(z) \"<path>\" fájl túl nagy: egy mezőadat-fájl legfeljebb 16 MB lehet".
 QString TooLargeMessage(const QString& path);
 

@@ -21,14 +21,15 @@
 #include "vcl/fontheight.h"
 #include "vcl/formplacement.h"
 #include "vcl/guard.h"
+#include "vcl/menubarescape.h"
 #include "vcl/savedialog.h"
+#include "vcl/singlelineedit.h"
 #include "win/messagebox.h"
 #include "win/shell.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QShowEvent>
 
 #include <cmath>
@@ -110,21 +111,19 @@ void TForm1::SetUpForm()
     FormPlacement1->AddSpeedBar(SpeedBar1);
 
     SetUpFieldGrid();
+    // The value editor holds one line, as every field value, and a key held with Alt types nothing there.
+    vcl::KeepSingleLine(Edit4);
     SetUpDialogs();
 
-    // The Enter key presses the default button wherever the focus is in the window.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, enter1, [this] {
-            if (enter1->isEnabled() && enter1->isVisible())
-                enter1->click();
-        });
-    }
+    SetUpEnterKey();
 
     InfoMenuBar = new QMenuBar(MainMenu1);
     InfoMenuBar->setObjectName(QStringLiteral("InfoMenuBar"));
     InfoMenuBar->addMenu(info1);
     MainMenu1->setCornerWidget(InfoMenuBar, Qt::TopRightCorner);
+    // A menu closed by Escape leaves the focus, and an open in-place editor, as they were.
+    vcl::ReturnFocusOnMenuEscape(MainMenu1);
+    vcl::ReturnFocusOnMenuEscape(InfoMenuBar);
 
     vcl::TAlignLayout::ApplyTo(this);
     // The designed client area is 992 x 658 below the menu bar.

@@ -181,6 +181,11 @@ private:
     bool m_committing = false;
     std::deque<std::function<void()>> m_heldSteps;
     bool m_editEndsWithoutCommit = false;
+    // The Enter key as the form's default button: Return and Enter press ENTER from Edit4, from ENTER
+    // itself, from the grid outside in-place editing and from the window outside the field side; the
+    // other controls of the field side and a menu bar in its keyboard mode take the key themselves.
+    void SetUpEnterKey();
+    bool ReturnPressesEnter(const QWidget* focus) const;
     // Shows row `ARow` in the editor panel: its content in Edit4, its number and field name in the labels.
     void ShowFieldRow(int ARow);
     // Gives the content column the rest of the grid's width.

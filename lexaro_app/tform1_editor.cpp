@@ -5,12 +5,50 @@
 
 #include "vcl/currencyedit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QShortcut>
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 // The colour of the field names: a blue darker than clBlue.
 constexpr vcl::TColor FieldNameBlue = 0xB00000;
+
+// Claims Return and Enter for the focused control of `window` that takes them itself, before the
+// window's shortcuts are asked, so that the key reaches that control (the calendar's year box confirms
+// its year, say) instead of pressing ENTER.
+class ReturnForTheControl : public QObject {
+public:
+    ReturnForTheControl(QWidget* window, std::function<bool(const QWidget*)> pressesEnter)
+        : QObject(window), m_window(window), m_pressesEnter(std::move(pressesEnter))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // The key goes to the focused control first and then up to its parents: the focus decides.
+        const QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != m_window || m_pressesEnter(focus))
+            return false;
+        event->accept();
+        return true;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<bool(const QWidget*)> m_pressesEnter;
+};
 
 } // namespace
 
@@ -52,6 +90,29 @@ void TForm1::Mgrid1MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::Keyboard
     Q_UNUSED(X);
     Q_UNUSED(Y);
     FitContentColumn();
+}
+
+void TForm1::SetUpEnterKey()
+{
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, enter1, [this] {
+            if (enter1->isEnabled() && enter1->isVisible())
+                enter1->click();
+        });
+    }
+    new ReturnForTheControl(this, [this](const QWidget* focus) { return ReturnPressesEnter(focus); });
+}
+
+bool TForm1::ReturnPressesEnter(const QWidget* focus) const
+{
+    // A menu bar in its keyboard mode opens or runs its highlighted item.
+    if (qobject_cast<const QMenuBar*>(focus))
+        return false;
+    if (!ScrollBox1->isAncestorOf(focus))
+        return true;
+    // The in-place editor, a child of the grid, gives Return to the grid, which ends the editing.
+    return focus == Edit4 || focus == enter1 || focus == Mgrid1;
 }
 
 void TForm1::Mgrid1KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)

@@ -1,6 +1,8 @@
 // TStringGrid: cells, dimensions, current cell, edit mode with its notification, keys and mouse.
 #include "vcl/stringgrid.h"
 
+#include "vcl/singlelineedit.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -439,11 +441,14 @@ void TStringGrid::UpdateEdit()
         m_editor = new QLineEdit(viewport());
         m_editor->setFrame(false);
         m_editor->hide();
+        // A cell holds one line; the grid's own filter, installed after, still sees every key first.
+        KeepSingleLine(m_editor);
         m_editor->installEventFilter(this);
-        // Every change of the editor's text reaches its cell at once.
-        QObject::connect(m_editor, &QLineEdit::textChanged, m_editor, [this](const QString& text) {
+        // Every change of the editor's text reaches its cell at once: the text as it stands once the
+        // change is done, a line break already made a blank.
+        QObject::connect(m_editor, &QLineEdit::textChanged, m_editor, [this] {
             if (!m_loadingEditor && m_editCol >= 0)
-                m_cells[m_editCol][m_editRow] = text;
+                m_cells[m_editCol][m_editRow] = m_editor->text();
         });
     }
     if (m_editCol != m_col || m_editRow != m_row) {

@@ -6,6 +6,8 @@
 
 #include "word/application.h"
 
+#include <QCalendarWidget>
+#include <QTableView>
 #include <QTest>
 
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -47,6 +49,19 @@ protected:
         for (int r = 1; r < f.Mgrid1->RowCount(); ++r)
             out << f.Mgrid1->Cells(col, r);
         return out;
+    }
+    // A click on the day `day` of the month the calendar shows.
+    static void clickDay(QCalendarWidget* calendar, int day)
+    {
+        auto* days = calendar->findChild<QTableView*>();
+        ASSERT_NE(days, nullptr);
+        QModelIndex cell;
+        for (int r = 1; r < days->model()->rowCount() && !cell.isValid(); ++r)
+            for (int c = 1; c < days->model()->columnCount(); ++c)
+                if (days->model()->index(r, c).data().toInt() == day)
+                    cell = days->model()->index(r, c);
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(cell).center());
     }
     // Types `text` into the focused widget, Hungarian letters included.
     static void type(QWidget* w, const QString& text)

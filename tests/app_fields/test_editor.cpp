@@ -5,7 +5,13 @@
 
 #include "vcl/gridtypes.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QInputMethodEvent>
 #include <QTableView>
+#include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -188,15 +194,7 @@ TEST_F(Editor, CalendarDateInTheLongDateFormat)
     host(QStringLiteral("{Datum_1|d}"));
     f.Button3Click(&f);
     f.mc1->setDate(QDateTime(QDate(2026, 12, 1), QTime(9, 30)));
-    auto* days = f.mc1->findChild<QTableView*>();
-    ASSERT_NE(days, nullptr);
-    QModelIndex fifteenth;
-    for (int r = 1; r < days->model()->rowCount() && !fifteenth.isValid(); ++r)
-        for (int c = 1; c < days->model()->columnCount(); ++c)
-            if (days->model()->index(r, c).data().toInt() == 15)
-                fifteenth = days->model()->index(r, c);
-    ASSERT_TRUE(fifteenth.isValid());
-    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(fifteenth).center());
+    clickDay(f.mc1, 15);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Edit4->text().isEmpty(); }));
     EXPECT_EQ(f.Edit4->text(), QStringLiteral("2026. december 15."));
     EXPECT_EQ(model->text(), QStringLiteral("d"));
@@ -229,6 +227,80 @@ TEST_F(Editor, AltLettersOpenMenusWhateverTheGridShows)
         if (c.editorOpen) {
             EXPECT_EQ(f.Mgrid1->InplaceEditor()->text(), QStringLiteral("c1"));
         }
+        form.reset();
+    }
+}
+
+// A line break that enters Edit4 or the in-place editor, pasted or committed by an input method, is one
+// blank: the box, the grid, every copy in the document and the field-data file hold the same line.
+TEST_F(Editor, LineBreaksEnteringTheEditorsBecomeOneBlank)
+{
+    using Road = std::function<void(QLineEdit*, const QString&)>;
+    const Road ctrlV = [](QLineEdit* edit, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    };
+    const Road shiftInsert = [](QLineEdit* edit, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    };
+    const Road inputMethod = [](QLineEdit* edit, const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+    };
+    struct Case { const char* road; const Road& enter; bool inPlace; const char* entered; const char* line; };
+    const Case cases[] = {
+        {"Ctrl+V", ctrlV, false, "Sor1\nSor2", "<Sor1 Sor2>"},
+        {"Ctrl+V", ctrlV, true, "Sor1\nSor2", "<Sor1 Sor2>"},
+        {"Ctrl+V", ctrlV, false, "Sor1\r\nSor2", "<Sor1 Sor2>"},
+        {"Ctrl+V", ctrlV, true, "Sor1\r\nSor2", "<Sor1 Sor2>"},
+        {"Ctrl+V", ctrlV, false, "Sor1\rSor2", "<Sor1 Sor2>"},
+        {"Ctrl+V", ctrlV, true, "a\n\rb\r\n", "<a  b >"},
+        {"Shift+Insert", shiftInsert, false, "\r\nSor1\r\r\nSor2", "< Sor1  Sor2>"},
+        {"Shift+Insert", shiftInsert, true, "Sor1\nSor2", "<Sor1 Sor2>"},
+        {"input method", inputMethod, false, "Sor1\nSor2", "<Sor1 Sor2>"},
+        {"input method", inputMethod, true, "Sor1\r\nSor2", "<Sor1 Sor2>"},
+    };
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("egysor.mza"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.road << (c.inPlace ? ", in-place editor, " : ", Edit4, ")
+                                        << QByteArray(c.entered).toPercentEncoding().constData());
+        TForm1& f = shown();
+        host(QStringLiteral("{Ar_1|a}-{Ar_2|b} {Nev_1|n}"));
+        f.Button3Click(&f);
+        QLineEdit* edit = f.Edit4;
+        if (c.inPlace) {
+            for (int i = 0; i < 2; ++i)
+                QTest::mouseClick(f.Mgrid1->viewport(), Qt::LeftButton, {}, f.Mgrid1->CellRect(2, 1).center());
+            ASSERT_TRUE(f.Mgrid1->EditorMode());
+            edit = f.Mgrid1->InplaceEditor();
+        } else {
+            QTest::mouseClick(f.Edit4, Qt::LeftButton);
+            f.Edit4->selectAll();
+        }
+        ASSERT_TRUE(edit->hasFocus());
+        type(edit, QStringLiteral("<"));
+        c.enter(edit, QString::fromLatin1(c.entered));
+        type(edit, QStringLiteral(">"));
+        const QString line = QString::fromLatin1(c.line);
+        EXPECT_EQ(edit->text(), line);
+        if (c.inPlace) {
+            EXPECT_EQ(f.Mgrid1->Cells(2, 1), line);
+        }
+
+        QTest::keyClick(edit, Qt::Key_Return);
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bookmarkText(QStringLiteral("Ar_2")) == line; }));
+        EXPECT_EQ(bookmarkText(QStringLiteral("Ar_1")), line);
+        EXPECT_EQ(model->text(), line + QLatin1Char('-') + line + QStringLiteral(" n"));
+        EXPECT_EQ(f.Mgrid1->Cells(2, 1), line);
+        dialogs.choose(saved);
+        f.save2->trigger();
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), " Mez\xF5 tartalma:\r\n" + line.toLatin1() + "\r\nn\r\n");
         form.reset();
     }
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray bytesOf(const QString& path)
@@ -240,6 +242,51 @@ TEST_F(FieldData, UnreadableFileAndCancelledDialogsChangeNothing)
     f.save2->trigger();
     EXPECT_EQ(column(f, 2), (QStringList{"a", "b"}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// A name that is no regular file is refused at once, without waiting for a writer, and a read that
+// fails after the file opened changes nothing: the grid, the current row, an open in-place editor with
+// its text, Edit4 and the name the next save proposes stay as they were.
+TEST_F(FieldData, ReadsThatFailChangeNothing)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("cso.mza")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(path("mappa.mza")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("eszkoz.mza")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path("memoria.mza")));
+    struct Row { const char* name; const char* file; const char* message; };
+    const Row rows[] = {
+        {"FIFO", "cso.mza", "A(z) \"%1\" nem tölthető be: nem fájl, hanem csővezeték (FIFO)."},
+        {"folder", "mappa.mza", "A(z) \"%1\" nem tölthető be: nem fájl, hanem mappa."},
+        {"device", "eszkoz.mza", "A(z) \"%1\" nem tölthető be: nem fájl, hanem eszköz."},
+        {"input/output error", "memoria.mza", "A(z) \"%1\" fájl nem olvasható: Bemeneti/kimeneti hiba."},
+    };
+    size_t told = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TForm1& f = withContents({"a", "b"});
+        f.SaveDialog2->FileName = path("elozo.mza");
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(f.Mgrid1->viewport(), Qt::LeftButton, {}, f.Mgrid1->CellRect(2, 2).center());
+        ASSERT_TRUE(f.Mgrid1->EditorMode());
+        type(f.Mgrid1->InplaceEditor(), QStringLiteral("gépelt"));
+        dialogs.choose(path(r.file));
+        boxes.answer(win::IDOK);
+
+        f.load1->trigger();
+
+        ASSERT_EQ(boxes.boxes().size(), ++told);
+        EXPECT_EQ(boxes.boxes().back().text, QString::fromUtf8(r.message).arg(path(r.file)));
+        EXPECT_EQ(boxes.boxes().back().caption, QStringLiteral("Lexaro"));
+        EXPECT_EQ(boxes.boxes().back().flags, win::MB_OK | win::MB_ICONSTOP);
+        EXPECT_EQ(column(f, 2), (QStringList{"a", QStringLiteral("gépelt")}));
+        EXPECT_EQ(f.Mgrid1->Cells(2, 0), QStringLiteral(" Mező tartalma:"));
+        EXPECT_EQ(f.Mgrid1->Row(), 2);
+        EXPECT_TRUE(f.Mgrid1->EditorMode());
+        EXPECT_EQ(f.Mgrid1->InplaceEditor()->text(), QStringLiteral("gépelt"));
+        EXPECT_EQ(f.Edit4->text(), QStringLiteral("b"));
+        EXPECT_EQ(f.SaveDialog2->FileName, path("elozo.mza"));
+        form.reset();
+    }
 }
 
 TEST_F(FieldData, ClearAsksAndEmptiesEveryContent)

@@ -5,8 +5,11 @@
 #include "fielddatafile.h"
 #include "paletteopendialog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,6 +113,37 @@ TEST_F(CommandLine, StubsAndDocumentsGoToTheTemplateDialogWithTheirLongName)
             ASSERT_FALSE(boxes.boxes().empty());
             EXPECT_EQ(boxes.boxes().back().text, QStringLiteral("A megnyitás sikertelen !\r") + r.fileName);
         }
+        form.reset();
+    }
+}
+
+// A name on the command line that is no regular file is refused at once, without waiting for another
+// process to write to it; the window stays with its grid as it was.
+TEST_F(CommandLine, NamesThatAreNoFileAreRefusedAtOnce)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("cso.mza"))).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("cso.doc"))).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("mappa.mza")));
+    struct Row { const char* file; QString message; QString caption; };
+    const Row rows[] = {
+        {"cso.mza", QStringLiteral("A(z) \"%1\" nem tölthető be: nem fájl, hanem csővezeték (FIFO)."), QStringLiteral("Lexaro")},
+        {"mappa.mza", QStringLiteral("A(z) \"%1\" nem tölthető be: nem fájl, hanem mappa."), QStringLiteral("Lexaro")},
+        {"cso.doc", QStringLiteral("A megnyitás sikertelen !\r%1"), QStringLiteral("Hiba")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        const QString path = dir.filePath(QString::fromLatin1(r.file));
+        ScopedCommandLine args({path});
+        const size_t before = boxes.boxes().size();
+        boxes.answer(win::IDOK);
+        TForm1& f = create();
+        f.show();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.Mgrid1->RowCount(), 40);
+        ASSERT_EQ(boxes.boxes().size(), before + 1);
+        EXPECT_EQ(boxes.boxes().back().text, r.message.arg(path));
+        EXPECT_EQ(boxes.boxes().back().caption, r.caption);
+        EXPECT_EQ(boxes.boxes().back().flags, 0x10u);
         form.reset();
     }
 }

@@ -15,12 +15,15 @@
 #include "word/documentview.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLayout>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -190,18 +193,23 @@ TEST_F(Opening, LaterOpenAsksNothingForAnUnchangedDocumentAndRepeatsNoFirstOpenS
 
 TEST_F(Opening, OpenFailsWithoutAWordDocument)
 {
+    // What stands under the variant's name instead of the template.
+    enum class Stands { Template, Nothing, Fifo, Folder };
     struct Row {
         const char* what;
         std::optional<win::DWORD> browserFlags;
         int sellers;
-        bool removeVariant;
+        Stands stands;
         QString path;
         bool opens;
     };
     const Row rows[] = {
-        {"BrowserFlags 8 on the template class", 8u, 1, false, variant("egyesel", "egyesvev"), false},
-        {"BrowserFlags 0", 0u, 1, false, variant("egyesel", "egyesvev"), true},
-        {"variant missing", std::nullopt, 2, true, variant("tobbesel", "egyesvev"), false},
+        {"BrowserFlags 8 on the template class", 8u, 1, Stands::Template, variant("egyesel", "egyesvev"), false},
+        {"BrowserFlags 0", 0u, 1, Stands::Template, variant("egyesel", "egyesvev"), true},
+        {"variant missing", std::nullopt, 2, Stands::Nothing, variant("tobbesel", "egyesvev"), false},
+        // Refused at once, without waiting for a process to write into it.
+        {"variant a FIFO", std::nullopt, 2, Stands::Fifo, variant("tobbesel", "egyesvev"), false},
+        {"variant a folder", std::nullopt, 2, Stands::Folder, variant("tobbesel", "egyesvev"), false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -209,8 +217,14 @@ TEST_F(Opening, OpenFailsWithoutAWordDocument)
         if (r.browserFlags)
             registry::access::setValue(QStringLiteral("HKEY_CLASSES_ROOT\\Word.Template.8"), QStringLiteral("BrowserFlags"),
                                        registry::RegValue::dword(*r.browserFlags));
-        if (r.removeVariant) {
+        if (r.stands != Stands::Template) {
             ASSERT_TRUE(QFile::remove(r.path));
+        }
+        if (r.stands == Stands::Fifo) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(r.path).constData(), 0600), 0);
+        }
+        if (r.stands == Stands::Folder) {
+            ASSERT_TRUE(QDir().mkdir(r.path));
         }
         win::MessageBoxScript own_boxes;
         if (!r.opens)
@@ -242,7 +256,12 @@ TEST_F(Opening, OpenFailsWithoutAWordDocument)
         Form2 = nullptr;
         WordDocument.clear();
         WordApplication.clear();
-        if (r.removeVariant) {
+        if (r.stands == Stands::Folder) {
+            ASSERT_TRUE(QDir().rmdir(r.path));
+        } else if (r.stands == Stands::Fifo) {
+            ASSERT_TRUE(QFile::remove(r.path));
+        }
+        if (r.stands != Stands::Template) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(LEXARO_SAMPLES "/adasveteli-tobbesel-egyesvev.dot"), r.path));
         }
     }
