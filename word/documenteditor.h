@@ -15,7 +15,8 @@ class DocumentEditor : public QTextEdit {
     Q_OBJECT
 public:
     explicit DocumentEditor(DocumentModel& model, QWidget* parent = nullptr);
-    // Scales the text: fonts, indents and tab stops are laid out for a device of zoomed resolution.
+    // Scales the text: fonts, indents and tab stops are laid out for a device of zoomed resolution, at
+    // the next turn of the event loop and only when the zoom differs from the one laid out then.
     void setZoom(int percent);
     // Draws paragraph marks, spaces, tabs and section breaks.
     void setShowAll(bool on);
@@ -31,6 +32,7 @@ protected:
 
 private:
     void bindDocument();
+    void layOutForZoom();
     void takeSelectionFromModel();
     void giveSelectionToModel();
     // Where a key may remove text, as [start, end] (start > end: nowhere).
@@ -42,7 +44,9 @@ private:
 
     DocumentModel& m_model;
     QImage m_zoomDevice;
-    int m_zoom = 100;
+    int m_zoom = 100;        // as the window settings ask
+    int m_laidOutZoom = 100; // as the text is laid out
+    bool m_zoomPending = false;
     bool m_showAll = false;
     bool m_syncing = false;
 };
