@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -183,13 +185,39 @@ std::string mutate(const std::vector<std::string>& seeds, std::mt19937_64& rng)
     return s;
 }
 
+// A bad argument or setting: what is wrong is printed and the driver ends with status 2, before any run.
+[[noreturn]] void refuse(const std::string& what)
+{
+    std::fprintf(stderr, "fuzz: %s\n", what.c_str());
+    std::exit(2);
+}
+
+// The whole of `text` as a decimal number no greater than `max`, or nullopt.
+std::optional<uint64_t> number(const char* text, uint64_t max)
+{
+    uint64_t value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (text == end || error != std::errc() || stop != end || value > max)
+        return std::nullopt;
+    return value;
+}
+
+uint64_t numberOrRefuse(const char* text, uint64_t max, const char* what)
+{
+    const std::optional<uint64_t> value = number(text, max);
+    if (!value)
+        refuse(std::string(what) + " must be a whole number from 0 to " + std::to_string(max) + ", not \"" + text + "\"");
+    return *value;
+}
+
 // The seed given (argument before environment), or a fresh one from the system's entropy and the clock.
 uint64_t chooseSeed(int argc, char** argv)
 {
     if (argc > 3)
-        return std::stoull(argv[3]);
+        return numberOrRefuse(argv[3], UINT64_MAX, "SEED");
     if (const char* given = std::getenv("LEXARO_FUZZ_SEED"); given && *given)
-        return std::stoull(given);
+        return numberOrRefuse(given, UINT64_MAX, "LEXARO_FUZZ_SEED");
     std::random_device entropy;
     const uint64_t clock = uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     return ((uint64_t(entropy()) << 32) ^ entropy() ^ clock) & 0xFFFFFFFFFFFFull; // short enough to type
@@ -199,7 +227,10 @@ std::string failurePath(const char* program, const std::string& tag)
 {
     const char* dir = std::getenv("LEXARO_FUZZ_FAILURES");
     const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        refuse("the failure folder " + folder.string() + " cannot be created: " + error.message());
     const std::string name = std::filesystem::path(program).filename().string();
     return (std::filesystem::absolute(folder) / ("failure-" + name + "-" + tag + ".bin")).string();
 }
@@ -207,7 +238,7 @@ std::string failurePath(const char* program, const std::string& tag)
 unsigned hangSeconds()
 {
     const char* given = std::getenv("LEXARO_FUZZ_HANG_SECONDS");
-    return given && *given ? unsigned(std::stoul(given)) : defaultHangSeconds;
+    return given && *given ? unsigned(numberOrRefuse(given, 24 * 3600, "LEXARO_FUZZ_HANG_SECONDS")) : defaultHangSeconds;
 }
 
 } // namespace
@@ -218,21 +249,26 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s CORPUS_DIR [SECONDS] [SEED]\n       %s FILE\n", argv[0], argv[0]);
         return 2;
     }
-    installFailureHandlers();
-    Runner runner(hangSeconds());
     const std::filesystem::path source = argv[1];
+    std::error_code error;
+    const bool replay = std::filesystem::is_regular_file(source, error);
+    if (!replay && !std::filesystem::is_directory(source, error))
+        refuse("no corpus folder or input file " + source.string());
+    const unsigned hang = hangSeconds();
+    // A day at most: the end time below must stay on the clock.
+    const uint64_t seconds = !replay && argc > 2 ? numberOrRefuse(argv[2], 24 * 3600, "SECONDS") : 10;
+    const uint64_t seed = replay ? 0 : chooseSeed(argc, argv);
+    failure.path = failurePath(argv[0], replay ? std::string("replay") : std::to_string(seed));
+    installFailureHandlers();
+    Runner runner(hang);
 
-    if (std::filesystem::is_regular_file(source)) {
+    if (replay) {
         const std::string input = readFile(source);
-        failure.path = failurePath(argv[0], "replay");
         runner.run(input);
         std::printf("%s: %s ran without a crash\n", argv[0], argv[1]);
         return 0;
     }
 
-    const uint64_t seed = chooseSeed(argc, argv);
-    const int seconds = argc > 2 ? std::stoi(argv[2]) : 10;
-    failure.path = failurePath(argv[0], std::to_string(seed));
     std::printf("%s: seed %llu (replay with LEXARO_FUZZ_SEED=%llu)\n", argv[0], static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(seed));
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 // Fuzz target of the document file reader. The first byte picks what the rest is: 0 a whole package
-// (zip), 1 a document.xml alone read and written back, 2 a document.xml built into the model and
-// written back out of it, so mutations reach the XML and the model mapping and not only the zip layer.
+// (zip), written back as read and once more through the model laid out with its styles, 1 a
+// document.xml alone read and written back, 2 a document.xml built into the model and written back
+// out of it, so mutations reach the XML and the model mapping and not only the zip layer.
 #include "word/docx/bodyreader.h"
 #include "word/docx/bodywriter.h"
 #include "word/docx/docxfile.h"
@@ -30,12 +31,16 @@ void ensureApplication()
     app = new QGuiApplication(argc, argv);
 }
 
-void intoModelAndBack(const word::docx::Body& body)
+// With the `origin` of a whole package, its styles lay the text out and the extraction writes back
+// against them.
+void intoModelAndBack(const word::docx::Body& body, const std::shared_ptr<word::docx::DocxOrigin>& origin = nullptr)
 {
     ensureApplication();
     word::DocumentModel model;
-    const auto unlisted = word::docx::ModelBuilder::build(body, model);
+    const auto unlisted = word::docx::ModelBuilder::build(body, model, origin ? *origin->styles : word::docx::StyleSheet());
+    model.setOrigin(origin);
     word::docx::DocxFile file;
+    file.origin = origin;
     file.body = word::docx::ModelExtractor::extract(model, unlisted);
     file.write(QStringLiteral("fuzz.doc"));
 }
@@ -53,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 0: {
             const word::docx::DocxFile file = word::docx::DocxFile::read(bytes, name);
             file.write(name);
+            intoModelAndBack(file.body, file.origin);
             break;
         }
         case 1: {

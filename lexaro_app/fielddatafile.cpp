@@ -2,9 +2,9 @@
 #include "fielddatafile.h"
 
 #include "win/codepage.h"
+#include "win/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -84,9 +84,11 @@ QByteArray JoinLines(const QStringList& lines)
 void WriteLines(const QString& path, const QStringList& lines)
 {
     const QByteArray bytes = JoinLines(lines);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("A(z) \"%1\" fájl nem hozható létre").arg(path).toStdString());
+    try {
+        win::writeWholeFile(path, bytes);
+    } catch (const win::WholeFileError& e) {
+        throw std::runtime_error(QStringLiteral("A(z) \"%1\" fájl nem hozható létre: %2").arg(path, e.reason()).toStdString());
+    }
 }
 
 } // namespace fielddata

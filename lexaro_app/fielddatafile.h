@@ -29,8 +29,9 @@ QString OneLine(const QString& content);
 // grid numbers it ("A(z) 3. sor ..."); the characters SplitLines made of undefined bytes become those bytes.
 QByteArray JoinLines(const QStringList& lines);
 // Writes `lines` to `path` through a temporary file renamed over it, so a failed write leaves the old file
-// whole; raises std::runtime_error "A(z) \"<path>\" fájl nem hozható létre" when the file cannot be written, and the
-// error of JoinLines, with nothing written, for a line the code page cannot hold.
+// whole; raises std::runtime_error "A(z) \"<path>\" fájl nem hozható létre: <the system's reason>" when the file
+// cannot be written (a full disk included), and the error of JoinLines, with nothing written, for a line
+// the code page cannot hold.
 void WriteLines(const QString& path, const QStringList& lines);
 
 } // namespace fielddata

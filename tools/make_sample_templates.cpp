@@ -9,14 +9,15 @@
 //   \t       a tab
 // Usage: make_sample_templates SOURCE.txt OUTPUT_FOLDER
 #include "word/docx/docxfile.h"
+#include "win/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace word::docx;
 
@@ -156,9 +157,10 @@ Body body(const QStringList& lines, const Variant& v)
 
 bool save(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    try {
+        win::writeWholeFile(path, bytes);
+    } catch (const win::WholeFileError& e) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), std::strerror(e.code()));
         return false;
     }
     return true;

@@ -7,6 +7,8 @@
 #include "word/documentfile.h"
 #include "word/membertable.h"
 
+#include "win/platformerror.h"
+
 #include <QFileInfo>
 
 namespace word {
@@ -25,7 +27,13 @@ std::shared_ptr<Application> Application::create(bool visible)
 {
     std::shared_ptr<Application> app(new Application);
     app->m_visible = visible;
-    app->m_window = win::RegisterTopLevelWindow(QStringLiteral("OpusApp"), visible);
+    try {
+        app->m_window = win::RegisterTopLevelWindow(QStringLiteral("OpusApp"), visible);
+    } catch (const win::PlatformError&) {
+        // A table that cannot be written (a full runtime folder) stays as it was; the word processor
+        // works unlisted, and only another program's look for a running one misses it.
+        app->m_window = 0;
+    }
     app->defineMembers();
     return app;
 }
@@ -101,8 +109,14 @@ void Application::quit()
     m_documents.clear();
     m_quit = true;
     if (m_window) {
-        win::UnregisterTopLevelWindow(m_window);
+        const win::HWND window = m_window;
         m_window = 0;
+        try {
+            win::UnregisterTopLevelWindow(window);
+        } catch (const win::PlatformError&) {
+            // Quitting runs from the destructor too, where nothing may escape; an entry left in a table
+            // that cannot be written counts no more once this process has ended.
+        }
     }
 }
 
@@ -134,7 +148,8 @@ void Application::defineMembers()
         [this](const Arguments&, const Variant& v) {
             checkRunning();
             m_visible = v.toBool();
-            win::SetTopLevelWindowVisible(m_window, m_visible);
+            if (m_window)
+                win::SetTopLevelWindowVisible(m_window, m_visible);
         });
     defineProperty(
         QStringLiteral("DisplayScrollBars"),

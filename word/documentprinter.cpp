@@ -7,9 +7,14 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <cmath>
 #include <memory>
 
 namespace word {
@@ -28,9 +33,34 @@ bool printDocument(const DocumentModel& document, bool askUser, QWidget* parent)
     return true;
 }
 
+namespace {
+
+// The text engine scales fonts and vertical margins to the printer's resolution but lays out the
+// horizontal margins of blocks as they stand, in pixels of the screen: the copy to print gets them
+// in the printer's pixels.
+void scaleIndentsTo(QTextDocument& doc, const QPrinter& printer)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double scale = printer.logicalDpiX() / (screen ? std::round(screen->logicalDotsPerInchX()) : 96.0);
+    QTextCursor c(&doc);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        if (f.leftMargin() == 0 && f.rightMargin() == 0 && f.textIndent() == 0)
+            continue;
+        f.setLeftMargin(f.leftMargin() * scale);
+        f.setRightMargin(f.rightMargin() * scale);
+        f.setTextIndent(f.textIndent() * scale);
+        c.setPosition(b.position());
+        c.setBlockFormat(f);
+    }
+}
+
+} // namespace
+
 void printDocumentOn(const DocumentModel& document, QPrinter& printer)
 {
     const std::unique_ptr<QTextDocument> copy(document.document()->clone());
+    scaleIndentsTo(*copy, printer);
     QTextOption option = copy->defaultTextOption();
     option.setFlags(option.flags()
                     & ~(QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators

@@ -4,6 +4,7 @@
 #include "browser/inplaceserver.h"
 
 #include "registry/registryaccess.h"
+#include "registry/registryerror.h"
 #include "registry/regvalue.h"
 
 #include <QFileInfo>
@@ -22,6 +23,17 @@ QString extensionOf(const QString& path)
     return dot < 0 ? QString() : name.mid(dot).toLower();
 }
 
+// The value as stored, or none when the store cannot be read: a damaged store was reported when the
+// program started, and the classes then take their defaults, so that documents still open.
+std::optional<registry::RegValue> storedValue(const QString& path, const QString& name)
+{
+    try {
+        return registry::access::value(path, name);
+    } catch (const registry::RegistryError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 QString DocumentClassOf(const QString& path)
@@ -29,7 +41,7 @@ QString DocumentClassOf(const QString& path)
     const QString ext = extensionOf(path);
     if (ext.isEmpty())
         return QString();
-    const auto registered = registry::access::value(ClassesRoot + ext, QString());
+    const auto registered = storedValue(ClassesRoot + ext, QString());
     if (registered && registered->type == registry::REG_SZ && !registered->text.isEmpty())
         return registered->text;
     return DefaultClassOf(ext);
@@ -39,7 +51,7 @@ bool HostsInPlace(const QString& documentClass)
 {
     if (documentClass.isEmpty() || !InPlaceServerOf(documentClass))
         return false;
-    const auto flags = registry::access::value(ClassesRoot + documentClass, QStringLiteral("BrowserFlags"));
+    const auto flags = storedValue(ClassesRoot + documentClass, QStringLiteral("BrowserFlags"));
     return !flags || flags->number() == 0u;
 }
 

@@ -1,5 +1,6 @@
 // Which files the browser shows in place: a file's class from the registry, and whether that class has
-// an in-place server whose registry state lets a browser host it.
+// an in-place server whose registry state lets a browser host it. A registry that cannot be read holds
+// no values here, so every class takes its defaults.
 #pragma once
 
 #include <QString>

@@ -2,11 +2,11 @@
 #include "win/lockedfile.h"
 
 #include "win/systemerror.h"
+#include "win/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -105,9 +105,11 @@ std::optional<QByteArray> LockedFile::readUnlocked() const
 
 void LockedFile::writeUnlocked(const QByteArray& bytes) const
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem írható: %2.").arg(m_path, systemErrorText(file.errorString())));
+    try {
+        writeWholeFile(m_path, bytes);
+    } catch (const WholeFileError& e) {
+        throw FileAccessError(e.message());
+    }
 }
 
 } // namespace win

@@ -206,7 +206,7 @@ TEST_F(FieldData, FailedSavesLeaveTheOldFileWhole)
         {"character outside the code page", QStringLiteral("✓ kész"), path("regi.mza"),
          QStringLiteral("A(z) 2. sor tartalma nem menthető. A(z) „✓” (U+2713) karakter nem írható Windows-1250 "
                         "kódolással.")},
-        {"folder missing", QStringLiteral("kész"), path("nincs/uj.mza"), QStringLiteral("A(z) \"%1\" fájl nem hozható létre.").arg(path("nincs/uj.mza"))},
+        {"folder missing", QStringLiteral("kész"), path("nincs/uj.mza"), QStringLiteral("A(z) \"%1\" fájl nem hozható létre: Nincs ilyen fájl vagy mappa.").arg(path("nincs/uj.mza"))},
     };
     size_t told = 0;
     for (const Row& r : rows) {

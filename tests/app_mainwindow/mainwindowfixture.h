@@ -52,6 +52,16 @@ protected:
         form = std::make_unique<TForm1>();
         return *form;
     }
+    // One run of the window in which the user switches the Office fix off: the store then holds the
+    // setting, the window's placement and the speed bar's layout.
+    void runOnceWithOfficeFixOff()
+    {
+        TForm1& f = create();
+        f.show();
+        f.officefix->trigger();
+        f.close();
+        form.reset();
+    }
 
     registry::ScopedRegistryFile registryFile;
     win::ScopedDocumentsFolder documents{QString()};

@@ -140,13 +140,7 @@ TEST_F(SettingsStore, ReadOnlyFolderIsReadAndClosingEndsAfterTheErrorBox)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/registry.reg");
     const ScopedRegistryPath inUse(path);
-    {
-        TForm1& f = create();
-        f.show();
-        f.officefix->trigger();
-        f.close();
-        form.reset();
-    }
+    runOnceWithOfficeFixOff();
     const QByteArray before = bytes(path);
     const ReadOnlyFolder readOnly(folder);
     if (!readOnly.effective())

@@ -1,6 +1,7 @@
 // One application object for the whole test program: the text engine needs a GUI application for its
-// fonts. It is made before the first test runs and lives until the program ends.
-#include <QGuiApplication>
+// fonts, the document views a widget application. It is made before the first test runs and lives
+// until the program ends.
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,12 @@ public:
         static int argc = 1;
         static char name[] = "test_docx";
         static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
+        m_app = std::make_unique<QApplication>(argc, argv);
     }
     void TearDown() override { m_app.reset(); }
 
 private:
-    std::unique_ptr<QGuiApplication> m_app;
+    std::unique_ptr<QApplication> m_app;
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new GuiApplication);

@@ -353,7 +353,7 @@ TEST_F(DocumentFile, FailedSaveLeavesTheOldFileWholeAndNoTemporaryFile)
         saveDocumentFile(model, target);
         ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("A(z) \"%1\" fájl nem írható: a fájl nem hozható létre ebben a mappában").arg(target));
+        EXPECT_EQ(e.message(), QStringLiteral("A(z) \"%1\" fájl nem írható: Ez egy mappa").arg(target));
     }
     const QString missing = path(QStringLiteral("nincs/ilyen.doc"));
     EXPECT_THROW(saveDocumentFile(model, missing), FileError);

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,38 @@ TEST_P(SampleVariant, HoldsWhatTheExpansionAndTheFieldGridNeed)
         const auto b = m.bookmark(QString::fromUtf8(field));
         ASSERT_TRUE(b) << field;
         EXPECT_EQ(m.text(b->start, b->end), QStringLiteral("***")) << field;
+    }
+}
+
+// The title, the headings and the signature lines as the styles and the paragraphs' own properties
+// give them, and ordinary text justified at 12 points from the document defaults.
+TEST_P(SampleVariant, ShowsTheTitleHeadingsAndSignatureLinesAsTheFileGivesThem)
+{
+    DocumentModel m;
+    loadDocumentFile(templates + QStringLiteral("/adasveteli") + QString::fromLatin1(GetParam().suffix) + QStringLiteral(".dot"), m);
+    struct Expected {
+        const char* text;
+        Qt::Alignment alignment;
+        bool bold;
+        double size;
+        bool caps;
+    };
+    const Expected rows[] = {
+        {"Ingatlan adásvételi szerződés", Qt::AlignHCenter, true, 16, true},
+        {"1. Az ingatlan", Qt::AlignLeft, true, 13, false},
+        {"............................................", Qt::AlignHCenter, false, 9, false},
+        {"másrészről", Qt::AlignJustify, false, 12, false},
+    };
+    for (const Expected& row : rows) {
+        QTextBlock block = m.document()->begin();
+        while (block.isValid() && block.text() != QString::fromUtf8(row.text))
+            block = block.next();
+        ASSERT_TRUE(block.isValid()) << row.text;
+        EXPECT_EQ(block.blockFormat().alignment(), row.alignment) << row.text;
+        const QTextCharFormat f = block.begin().fragment().charFormat();
+        EXPECT_EQ(f.fontWeight() >= QFont::Bold, row.bold) << row.text;
+        EXPECT_EQ(f.fontPointSize(), row.size) << row.text;
+        EXPECT_EQ(f.fontCapitalization() == QFont::AllUppercase, row.caps) << row.text;
     }
 }
 

@@ -3,6 +3,7 @@
 // results stay as text.
 #include "bodyreader.h"
 
+#include "stylesheet.h"
 #include "xmlpart.h"
 
 #include "word/documentmodel.h"
@@ -40,12 +41,6 @@ bool isObject(pugi::xml_node node)
         if (is(node, n))
             return true;
     return false;
-}
-
-bool onOff(pugi::xml_node node)
-{
-    const char* v = node.attribute("w:val").value();
-    return !(std::strcmp(v, "0") == 0 || std::strcmp(v, "false") == 0 || std::strcmp(v, "off") == 0);
 }
 
 Inline mark(pugi::xml_node node)
@@ -266,25 +261,9 @@ void forEachParagraph(std::vector<Block>& blocks, F&& f)
 
 RunFormat BodyReader::readRunFormat(pugi::xml_node rPr)
 {
-    RunFormat f;
-    for (pugi::xml_node c = rPr.first_child(); c; c = c.next_sibling()) {
-        if (is(c, "w:b"))
-            f.bold = onOff(c);
-        else if (is(c, "w:i"))
-            f.italic = onOff(c);
-        else if (is(c, "w:u"))
-            f.underline = std::strcmp(c.attribute("w:val").value(), "none") != 0;
-        else if (is(c, "w:sz"))
-            f.size = c.attribute("w:val").as_double() / 2.0;
-        else if (is(c, "w:rFonts")) {
-            f.font = XmlPart::attribute(c, "w:ascii");
-            if (f.font.isEmpty())
-                f.font = XmlPart::attribute(c, "w:hAnsi");
-        }
-    }
-    if (f.size < 0 || f.size > 1638)
-        f.size = 0;
-    return f;
+    RunLook look;
+    StyleSheet::applyRun(rPr, look);
+    return RunFormat{look.bold, look.italic, look.underline, look.size, look.font};
 }
 
 int BodyReader::gridSpan(const Cell& cell)

@@ -2,6 +2,7 @@
 #include "bodywriter.h"
 
 #include "bodyreader.h"
+#include "lookmapping.h"
 #include "xmlpart.h"
 
 #include <algorithm>
@@ -81,25 +82,17 @@ void BodyWriter::writeRunProperties(const RunFormat& format, const QByteArray& k
     pugi::xml_node props = holder.append_child("w:rPr");
     XmlPart::appendFragment(props, kept);
     const RunFormat was = BodyReader::readRunFormat(props);
-    auto replace = [&](const char* name, bool changed, bool present) {
-        if (!changed)
-            return pugi::xml_node();
-        while (pugi::xml_node old = props.child(name))
-            props.remove_child(old);
-        return present ? props.append_child(name) : pugi::xml_node();
-    };
-    replace("w:b", was.bold != format.bold, format.bold);
-    replace("w:i", was.italic != format.italic, format.italic);
-    if (pugi::xml_node u = replace("w:u", was.underline != format.underline, format.underline))
-        u.append_attribute("w:val") = "single";
-    if (pugi::xml_node sz = replace("w:sz", was.size != format.size, format.size > 0))
-        sz.append_attribute("w:val") = int(std::lround(format.size * 2));
-    if (pugi::xml_node f = replace("w:rFonts", was.font != format.font, !format.font.isEmpty())) {
-        const QByteArray name = format.font.toUtf8();
-        f.append_attribute("w:ascii") = name.constData();
-        f.append_attribute("w:hAnsi") = name.constData();
-        f.append_attribute("w:cs") = name.constData();
-    }
+    const RunLook look{format.bold, format.italic, format.underline, false, format.size, format.font};
+    if (was.bold != format.bold)
+        setRunProperty(props, RunProperty::Bold, look, format.bold);
+    if (was.italic != format.italic)
+        setRunProperty(props, RunProperty::Italic, look, format.italic);
+    if (was.underline != format.underline)
+        setRunProperty(props, RunProperty::Underline, look, format.underline);
+    if (was.size != format.size)
+        setRunProperty(props, RunProperty::Size, look, format.size > 0);
+    if (was.font != format.font)
+        setRunProperty(props, RunProperty::Font, look, !format.font.isEmpty());
     if (!props.first_child())
         return;
     std::vector<pugi::xml_node> children;

@@ -9,10 +9,11 @@
 
 #include "word/documentmodel.h"
 
+#include "win/wholefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace word {
 
@@ -32,7 +33,7 @@ void loadDocumentFile(const QString& path, DocumentModel& model)
 
     const docx::DocxFile read = docx::DocxFile::read(bytes, name);
     DocumentModel fresh;
-    read.origin->unlistedBookmarks = docx::ModelBuilder::build(read.body, fresh);
+    read.origin->unlistedBookmarks = docx::ModelBuilder::build(read.body, fresh, *read.origin->styles);
     fresh.setSettings(read.settings);
     fresh.setOrigin(read.origin);
     fresh.setFilePath(path);
@@ -49,15 +50,11 @@ void saveDocumentFile(const DocumentModel& model, const QString& path)
     file.settings = model.settings();
     const QByteArray bytes = file.write(name);
 
-    QSaveFile out(path);
-    if (QFileInfo(path).isDir() || !out.open(QIODevice::WriteOnly))
-        throw docx::writeError(name, QStringLiteral("a fájl nem hozható létre ebben a mappában"));
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        throw docx::writeError(name, QStringLiteral("a fájl írása nem sikerült"));
+    try {
+        win::writeWholeFile(path, bytes);
+    } catch (const win::WholeFileError& e) {
+        throw docx::writeError(name, e.reason());
     }
-    if (!out.commit())
-        throw docx::writeError(name, QStringLiteral("a régi fájl nem cserélhető le az új változatra"));
 }
 
 } // namespace word

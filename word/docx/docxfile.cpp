@@ -57,6 +57,15 @@ QString templatePath(const QString& target)
     return url.isLocalFile() ? url.toLocalFile() : target;
 }
 
+// The styles part of the main part: a missing one, or one that cannot be read, leaves the text unstyled.
+StyleSheet readStyles(const Package& package, const QString& mainPart, const QString& fileName)
+{
+    const QString relsName = Relationships::relsPartOf(mainPart);
+    const auto rels = Relationships::parse(package.part(relsName), relsName, fileName);
+    const auto* r = rels.byType(Relationships::stylesType());
+    return r && !r->external ? StyleSheet::parse(package.part(Relationships::resolve(mainPart, r->target))) : StyleSheet();
+}
+
 DocumentSettings readSettings(const Package& package, const QString& settingsPart, const QString& fileName)
 {
     DocumentSettings s;
@@ -187,6 +196,7 @@ DocxFile DocxFile::read(const QByteArray& bytes, const QString& fileName)
     file.body = checkedBody(bodyOf(doc, file.origin->documentPart, fileName), fileName);
     file.settings = readSettings(package, settingsPartOf(package, file.origin->documentPart, fileName), fileName);
     file.origin->settings = file.settings;
+    file.origin->styles = std::make_shared<StyleSheet>(readStyles(package, file.origin->documentPart, fileName));
     return file;
 }
 

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "package.h"
+#include "stylesheet.h"
 
 #include "word/documentfile.h"
 #include "word/documentmodel.h"
 
 #include <QTextCursor>
 
+#include <memory>
 #include <vector>
 
 namespace word::docx {
@@ -27,6 +29,7 @@ public:
     Package package;            // every part as read; document.xml still as in the file
     QString documentPart;       // the main part's name, e.g. "word/document.xml"
     DocumentSettings settings;  // the attached template and style linking as read
+    std::shared_ptr<const StyleSheet> styles = std::make_shared<StyleSheet>(); // the styles part, for display
     std::vector<UnlistedBookmark> unlistedBookmarks; // on the model's text, in the order of the file
 };
 

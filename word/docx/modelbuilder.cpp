@@ -3,6 +3,7 @@
 #include "modelbuilder.h"
 
 #include "bodyreader.h"
+#include "lookmapping.h"
 #include "modelproperties.h"
 
 #include "automation/variant.h"
@@ -17,24 +18,6 @@
 namespace word::docx {
 
 namespace {
-
-QTextCharFormat charFormat(const Inline& i)
-{
-    QTextCharFormat f;
-    if (i.format.bold)
-        f.setFontWeight(QFont::Bold);
-    if (i.format.italic)
-        f.setFontItalic(true);
-    if (i.format.underline)
-        f.setFontUnderline(true);
-    if (i.format.size > 0)
-        f.setFontPointSize(i.format.size);
-    if (!i.format.font.isEmpty())
-        f.setFontFamilies(QStringList{i.format.font});
-    if (!i.keptProperties.isEmpty())
-        f.setProperty(RunPropertiesProperty, i.keptProperties);
-    return f;
-}
 
 // Characters that mean structure to the text engine become blanks inside a run's text.
 QString plainText(const QString& text)
@@ -51,7 +34,7 @@ QString plainText(const QString& text)
 
 class Builder {
 public:
-    explicit Builder(DocumentModel& model) : m_model(model), m_cursor(model.document()) {}
+    Builder(DocumentModel& model, const StyleSheet& styles) : m_model(model), m_styles(styles), m_cursor(model.document()) {}
 
     void blocks(const std::vector<Block>& blocks)
     {
@@ -94,6 +77,25 @@ private:
         int end = -1;
     };
 
+    // The run's formats as its paragraph's styles and its own properties show them.
+    QTextCharFormat charFormat(const Inline& i, const QByteArray& paragraphProperties) const
+    {
+        RunLook look = m_styles.run(paragraphProperties, i.keptProperties);
+        // A body made in memory may give formats that no kept properties say.
+        look.bold |= i.format.bold;
+        look.italic |= i.format.italic;
+        look.underline |= i.format.underline;
+        if (i.format.size > 0)
+            look.size = i.format.size;
+        if (!i.format.font.isEmpty())
+            look.font = i.format.font;
+        QTextCharFormat f;
+        setRunLook(f, look);
+        if (!i.keptProperties.isEmpty())
+            f.setProperty(RunPropertiesProperty, i.keptProperties);
+        return f;
+    }
+
     void startBlock(const QTextBlockFormat& format)
     {
         if (m_blockFree) {
@@ -109,6 +111,9 @@ private:
         QTextBlockFormat format;
         if (!p.properties.isEmpty())
             format.setProperty(ParagraphPropertiesProperty, p.properties);
+        const ParagraphLook look = m_styles.paragraph(p.properties);
+        setParagraphLook(format, look, m_aboveAfter);
+        m_aboveAfter = look.after;
         if (p.properties.contains("w:pageBreakBefore") && !p.properties.contains("w:pageBreakBefore w:val=\"0\"")
             && !p.properties.contains("w:pageBreakBefore w:val=\"false\""))
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -117,13 +122,13 @@ private:
         for (const Inline& i : p.content) {
             switch (i.kind) {
             case Inline::Kind::Text:
-                m_cursor.insertText(plainText(i.text), charFormat(i));
+                m_cursor.insertText(plainText(i.text), charFormat(i, p.properties));
                 break;
             case Inline::Kind::Tab:
-                m_cursor.insertText(QStringLiteral("\t"), charFormat(i));
+                m_cursor.insertText(QStringLiteral("\t"), charFormat(i, p.properties));
                 break;
             case Inline::Kind::LineBreak:
-                m_cursor.insertText(QString(QChar::LineSeparator), charFormat(i));
+                m_cursor.insertText(QString(QChar::LineSeparator), charFormat(i, p.properties));
                 break;
             case Inline::Kind::PageBreak: {
                 // A page break splits the paragraph: the text after it opens a paragraph of its own.
@@ -137,7 +142,7 @@ private:
             }
             case Inline::Kind::ColumnBreak:
             case Inline::Kind::Object: {
-                QTextCharFormat f = charFormat(i);
+                QTextCharFormat f = charFormat(i, p.properties);
                 f.setProperty(ObjectProperty, i.kind == Inline::Kind::Object ? i.object
                                                                               : QByteArray("<w:r><w:br w:type=\"column\"/></w:r>"));
                 m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
@@ -185,6 +190,7 @@ private:
         format.setBorder(1);
         format.setCellPadding(2);
         format.setCellSpacing(0);
+        m_aboveAfter = 0; // a table's cells and the paragraph after it take no space from above it
         QTextTable* table = m_cursor.insertTable(int(t.rows.size()), std::max(columns, 1), format);
         for (int r = 0; r < int(t.rows.size()); ++r) {
             int c = 0;
@@ -207,6 +213,7 @@ private:
                 cell.setFormat(cellFormat);
                 m_cursor = cell.firstCursorPosition();
                 m_blockFree = true;
+                m_aboveAfter = 0;
                 blocks(row.cells[k].blocks);
                 c += span(row.cells[k]);
             }
@@ -214,6 +221,7 @@ private:
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_blockFree = true;
+        m_aboveAfter = 0;
     }
 
     static int span(const Cell& cell) { return BodyReader::gridSpan(cell); }
@@ -222,7 +230,9 @@ private:
     static QString markKey(const Inline& i) { return i.id.isEmpty() ? i.name.toCaseFolded() : QLatin1Char('#') + i.id; }
 
     DocumentModel& m_model;
+    const StyleSheet& m_styles;
     QTextCursor m_cursor;
+    int m_aboveAfter = 0; // the space after the paragraph laid out last, in twentieths of a point
     bool m_blockFree = true; // the cursor's block is empty and no paragraph has taken it yet
     std::vector<Mark> m_marks;              // in the order of their starts
     std::map<QString, std::size_t> m_open;  // marks started and not yet ended, by markKey
@@ -230,12 +240,12 @@ private:
 
 } // namespace
 
-std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentModel& model)
+std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentModel& model, const StyleSheet& styles)
 {
     QTextDocument* doc = model.document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
-    Builder builder(model);
+    Builder builder(model, styles);
     builder.blocks(body.blocks);
     std::vector<UnlistedBookmark> unlisted = builder.finish();
     doc->setUndoRedoEnabled(undo);

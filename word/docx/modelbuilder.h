@@ -4,6 +4,7 @@
 
 #include "body.h"
 #include "docxorigin.h"
+#include "stylesheet.h"
 
 #include "word/documentmodel.h"
 
@@ -11,9 +12,11 @@ namespace word::docx {
 
 class ModelBuilder {
 public:
-    // Fills the empty `model` with `body`. The bookmarks the model refuses (names Word would not take)
+    // Fills the empty `model` with `body`, its paragraphs and runs laid out as `styles` and their own
+    // properties say. The bookmarks the model refuses (names Word would not take)
     // come back held on the model's text, for the file layer to keep beside the model.
-    static std::vector<UnlistedBookmark> build(const Body& body, DocumentModel& model);
+    static std::vector<UnlistedBookmark> build(const Body& body, DocumentModel& model,
+                                                const StyleSheet& styles = StyleSheet());
 };
 
 } // namespace word::docx

@@ -2,6 +2,7 @@
 // are events at positions; each paragraph takes the events that fall before its end.
 #include "modelextractor.h"
 
+#include "lookmapping.h"
 #include "modelproperties.h"
 
 #include <QTextBlock>
@@ -56,21 +57,17 @@ std::vector<Event> eventsOf(const DocumentModel& model, const std::vector<Unlist
     return events;
 }
 
-RunFormat runFormat(const QTextCharFormat& f)
+// The styles the model's text was laid out with; a model made in memory has none.
+std::shared_ptr<const StyleSheet> stylesOf(const DocumentModel& model)
 {
-    RunFormat r;
-    r.bold = f.fontWeight() >= QFont::Bold;
-    r.italic = f.fontItalic();
-    r.underline = f.fontUnderline();
-    r.size = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : 0;
-    r.font = f.fontFamilies().toStringList().value(0);
-    return r;
+    const auto origin = std::dynamic_pointer_cast<const DocxOrigin>(model.origin());
+    return origin && origin->styles ? origin->styles : std::make_shared<StyleSheet>();
 }
 
 class Extractor {
 public:
     Extractor(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted)
-        : m_events(eventsOf(model, unlisted))
+        : m_events(eventsOf(model, unlisted)), m_styles(stylesOf(model)), m_defaultFont(model.document()->defaultFont())
     {
     }
 
@@ -144,6 +141,7 @@ private:
             return; // its marks go to the next paragraph
         Paragraph p;
         p.properties = format.property(ParagraphPropertiesProperty).toByteArray();
+        p.properties = paragraphPropertiesFor(p.properties, m_styles->paragraph(p.properties), paragraphLookOf(format));
         const bool pageBreak = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
         p.properties = pageBreakBefore(p.properties, pageBreak, p);
         emitBefore(block.position(), p);
@@ -152,8 +150,8 @@ private:
             const QString text = fragment.text();
             const QTextCharFormat cf = fragment.charFormat();
             Inline piece;
-            piece.format = runFormat(cf);
             piece.keptProperties = cf.property(RunPropertiesProperty).toByteArray();
+            directFormat(cf, p.properties, piece);
             for (int k = 0; k < text.size(); ++k) {
                 const int position = fragment.position() + k;
                 emitBefore(position + 1, p);
@@ -169,6 +167,19 @@ private:
             out.push_back(Block{std::move(p)});
         }
         m_split = false;
+    }
+
+    // The run's own formats: what its paragraph's styles show already is left to them.
+    void directFormat(const QTextCharFormat& cf, const QByteArray& paragraphProperties, Inline& piece) const
+    {
+        const StyleSheet::Looks looks = m_styles->runLooks(paragraphProperties, piece.keptProperties);
+        RunLook wanted = runLookOf(cf);
+        // Text without a size or font of its own shows the model's default font.
+        if (wanted.size <= 0 && (looks.base.size > 0 || looks.shown.size > 0))
+            wanted.size = m_defaultFont.pointSizeF();
+        if (wanted.font.isEmpty() && (!looks.base.font.isEmpty() || !looks.shown.font.isEmpty()))
+            wanted.font = m_defaultFont.family();
+        setDirectRun(piece, looks, wanted);
     }
 
     // A page break before the paragraph is kept in its properties when the file had it there, and
@@ -262,6 +273,8 @@ private:
     }
 
     std::vector<Event> m_events;
+    std::shared_ptr<const StyleSheet> m_styles;
+    QFont m_defaultFont;
     size_t m_next = 0;
     bool m_split = false; // the current block has been split at a section break
 };

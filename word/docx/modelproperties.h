@@ -22,6 +22,10 @@ inline constexpr int CellPropertiesProperty = FileLayerProperty + 5;
 inline constexpr int CellFromFileProperty = FileLayerProperty + 6;
 // Block format: true for the empty block the text engine keeps before a table that opens its frame.
 inline constexpr int SpacerProperty = FileLayerProperty + 7;
+// Block format: the paragraph's space before and after in twentieths of a point (int), as the file
+// gives them; the block's top margin shows their sum with the space after the paragraph above.
+inline constexpr int SpaceBeforeProperty = FileLayerProperty + 8;
+inline constexpr int SpaceAfterProperty = FileLayerProperty + 9;
 
 // Subdocuments travel inside the file as hidden bookmarks of this name and a number, so a document is
 // one self-contained file that any word processor opens with the whole text.

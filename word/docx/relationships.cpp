@@ -14,6 +14,7 @@ const QString officeRelationships = QStringLiteral("http://schemas.openxmlformat
 
 QString Relationships::officeDocumentType() { return officeRelationships + QStringLiteral("officeDocument"); }
 QString Relationships::settingsType() { return officeRelationships + QStringLiteral("settings"); }
+QString Relationships::stylesType() { return officeRelationships + QStringLiteral("styles"); }
 QString Relationships::attachedTemplateType() { return officeRelationships + QStringLiteral("attachedTemplate"); }
 
 Relationships Relationships::parse(const QByteArray& bytes, const QString& partName, const QString& fileName)

@@ -20,6 +20,7 @@ public:
     // Relationship types the file layer follows.
     static QString officeDocumentType();
     static QString settingsType();
+    static QString stylesType();
     static QString attachedTemplateType();
 
     // Reads a ".rels" part; an empty `bytes` gives no relationships. Throws FileError on bad XML.
