@@ -2,6 +2,7 @@
 // back from the document), and the commit of a field with 99 copies, with and without the message
 // processing before each pass; and a field-data file of 100,000 lines named on the command line.
 #include "commandline.h"
+#include "contracttext.h"
 #include "globals.h"
 #include "paletteopendialog.h"
 #include "tform1.h"
@@ -47,24 +48,14 @@ Contract& contract()
         k.documents = std::make_unique<win::ScopedDocumentsFolder>(QString());
         k.app = word::Application::create(false);
         k.model = std::make_shared<word::DocumentModel>();
-        const QString filler = QStringLiteral("A felek megállapodnak abban, hogy a szerződés tárgyát képező ingatlan ");
-        QString text;
-        std::vector<std::pair<QString, int>> places;
-        const auto place = [&](const QString& name) {
-            text += filler;
-            places.emplace_back(name, static_cast<int>(text.size()));
-            text += QStringLiteral("[mezőhely]\r");
-        };
+        ContractText text;
         for (int copy = 1; copy <= 4; ++copy)
             for (int field = 0; field < 475; ++field)
-                place(QStringLiteral("Mezo%1_%2").arg(field).arg(copy));
+                text.place(QStringLiteral("Mezo%1_%2").arg(field).arg(copy));
         for (int copy = 1; copy <= 99; ++copy)
-            place(QStringLiteral("Ar_%1").arg(copy));
-        place(QStringLiteral("Utolso_1"));
-        k.model->replaceText(0, 0, text);
-        for (const auto& [name, start] : places)
-            k.model->addBookmark(name, start, start + 10);
-        k.model->clearUndo();
+            text.place(QStringLiteral("Ar_%1").arg(copy));
+        text.place(QStringLiteral("Utolso_1"));
+        text.fill(*k.model);
         vcl::Application.Title = QStringLiteral("Lexaro");
         k.form = std::make_unique<TForm1>();
         k.form->show();

@@ -48,14 +48,21 @@ bool typesText(const QKeyEvent* event)
     return text[0].isPrint() || text[0] == QLatin1Char('\t') || text[0] == QLatin1Char('\r');
 }
 
+// How long the model's selection must rest before the view scrolls to it.
+constexpr int RevealPause = 50;
+
 } // namespace
 
 DocumentEditor::DocumentEditor(DocumentModel& model, QWidget* parent) : QTextEdit(parent), m_model(model)
 {
     setObjectName(QStringLiteral("documentEditor"));
+    m_reveal.setSingleShot(true);
+    m_reveal.setInterval(RevealPause);
+    connect(&m_reveal, &QTimer::timeout, this, &DocumentEditor::ensureCursorVisible);
+    hookReveal();
     bindDocument();
     connect(&m_model, &DocumentModel::contentReplaced, this, &DocumentEditor::bindDocument);
-    connect(&m_model, &DocumentModel::selectionChanged, this, &DocumentEditor::takeSelectionFromModel);
+    connect(&m_model, &DocumentModel::selectionChanged, this, [this] { takeSelectionFromModel(false); });
     connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentEditor::giveSelectionToModel);
     connect(this, &QTextEdit::selectionChanged, this, &DocumentEditor::giveSelectionToModel);
     connect(&m_model, &DocumentModel::typingFormatChanged, this, &DocumentEditor::takeTypingFormat);
@@ -80,7 +87,33 @@ void DocumentEditor::bindDocument()
     takeSelectionFromModel();
 }
 
-void DocumentEditor::takeSelectionFromModel()
+void DocumentEditor::hookReveal()
+{
+    // The text edit scrolls to its caret through its text control's visibility request; routed through
+    // revealRequested, a scroll can wait. Should the connection not be found, every scroll stays at once.
+    for (QObject* child : children()) {
+        if (qstrcmp(child->metaObject()->className(), "QWidgetTextControl") == 0
+            && disconnect(child, SIGNAL(visibilityRequest(QRectF)), this, SLOT(_q_ensureVisible(QRectF)))) {
+            connect(child, SIGNAL(visibilityRequest(QRectF)), this, SLOT(revealRequested(QRectF)));
+            m_revealHooked = true;
+            return;
+        }
+    }
+}
+
+void DocumentEditor::revealRequested(const QRectF& rect)
+{
+    // A write-back selects copy after copy and lets the window repaint between them: following each
+    // selection would scroll and repaint the whole view at every pass. The model's selection is shown
+    // once it has rested; the user's own caret moves show at once.
+    if (m_revealLater) {
+        m_reveal.start();
+        return;
+    }
+    QMetaObject::invokeMethod(this, "_q_ensureVisible", Qt::DirectConnection, Q_ARG(QRectF, rect));
+}
+
+void DocumentEditor::takeSelectionFromModel(bool revealNow)
 {
     if (m_syncing)
         return;
@@ -90,7 +123,9 @@ void DocumentEditor::takeSelectionFromModel()
     c.setPosition(m_model.selectionStart());
     c.setPosition(m_model.selectionEnd(), QTextCursor::KeepAnchor);
     m_syncing = true;
+    m_revealLater = !revealNow && m_revealHooked;
     setTextCursor(c);
+    m_revealLater = false;
     m_syncing = false;
 }
 
@@ -143,7 +178,12 @@ void DocumentEditor::setShowAll(bool on)
     const QTextOption::Flags marks = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators
         | QTextOption::ShowDocumentTerminator;
     option.setFlags(on ? (flags | marks) : (flags & ~marks));
-    if (option.flags() != document()->defaultTextOption().flags())
+    // Paragraphs run left to right unless their own format says otherwise. Left open, the direction is
+    // read from each paragraph's text, and an edit relays out every paragraph behind it: a key would
+    // read the whole rest of the document.
+    option.setTextDirection(Qt::LeftToRight);
+    const QTextOption current = document()->defaultTextOption();
+    if (option.flags() != current.flags() || option.textDirection() != current.textDirection())
         document()->setDefaultTextOption(option);
     viewport()->update();
 }

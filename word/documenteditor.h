@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <utility>
 
@@ -30,10 +31,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+private Q_SLOTS:
+    // The text engine asks for the caret to be scrolled into view.
+    void revealRequested(const QRectF& rect);
+
 private:
     void bindDocument();
     void layOutForZoom();
-    void takeSelectionFromModel();
+    // The model's selection into the view; `revealNow` false shows it only once it rests (see revealRequested).
+    void takeSelectionFromModel(bool revealNow = true);
+    void hookReveal();
     void giveSelectionToModel();
     // Where a key may remove text, as [start, end] (start > end: nowhere).
     std::pair<int, int> removedByKey(const QKeyEvent* event) const;
@@ -49,6 +56,10 @@ private:
     bool m_zoomPending = false;
     bool m_showAll = false;
     bool m_syncing = false;
+    // The scroll to the model's selection waits until the selection has rested.
+    QTimer m_reveal;
+    bool m_revealLater = false;
+    bool m_revealHooked = false;
 };
 
 } // namespace word

@@ -33,6 +33,9 @@ void TProgressCyl::StepIt()
 
 void TProgressCyl::setShowText(bool value)
 {
+    // Set again at every pass of a write-back: a repaint paints every waiting region of the window.
+    if (value == m_showText)
+        return;
     m_showText = value;
     changed();
 }

@@ -228,6 +228,30 @@ TEST_F(ViewFixture, TextIsLaidOutAgainOnlyForAZoomThatStands)
     }
 }
 
+// A write-back selects copy after copy with the window's messages processed in between; the view shows
+// where the selection came to rest, and a caret moved by the user's keys at once.
+TEST_F(ViewFixture, TheViewShowsTheRestingSelectionOfAWriteBackAndTheUsersCaretAtOnce)
+{
+    QString markup;
+    for (int copy = 1; copy <= 3; ++copy)
+        markup += QStringLiteral("{Nev_%1|név}").arg(copy) + QString(60, QLatin1Char('\r'));
+    open(markup + QStringLiteral("vége"));
+    word::DocumentEditor* editor = view->editor();
+    const auto caretShown = [editor] { return editor->viewport()->rect().contains(editor->cursorRect()); };
+    for (int copy = 1; copy <= 3; ++copy) {
+        commit(QStringLiteral("Nev_%1").arg(copy), QStringLiteral("Kiss Péter"));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(editor->textCursor().selectedText(), QStringLiteral("Kiss Péter"));
+    EXPECT_EQ(editor->textCursor().selectionStart(), hosted.model->bookmark(QStringLiteral("Nev_3"))->start);
+    EXPECT_TRUE(QTest::qWaitFor(caretShown));
+
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_TRUE(caretShown());
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(caretShown());
+}
+
 TEST_F(ViewFixture, OwnToolbarBoldItalicUndoAndItsVisibility)
 {
     open(QStringLiteral("abc"));
