@@ -102,8 +102,35 @@ void Application::closeDocument(const ContextPtr& context)
     std::erase(m_documents, context);
 }
 
+void Application::startCustomRecord()
+{
+    checkRunning();
+    if (m_recordLevel++ > 0)
+        return;
+    for (const ContextPtr& c : m_documents) {
+        c->document->beginUndoRecord();
+        m_recorded.push_back(c->document);
+    }
+}
+
+void Application::endCustomRecord()
+{
+    // Ending is never refused, not even after quit, so that whoever started a record can always end it.
+    if (m_recordLevel == 0 || --m_recordLevel > 0)
+        return;
+    for (const std::weak_ptr<DocumentModel>& recorded : m_recorded)
+        if (const std::shared_ptr<DocumentModel> model = recorded.lock())
+            model->endUndoRecord();
+    m_recorded.clear();
+}
+
 void Application::quit()
 {
+    // A record left open would join every later change of the documents that outlive the application.
+    if (m_recordLevel > 0) {
+        m_recordLevel = 1;
+        endCustomRecord();
+    }
     for (const ContextPtr& c : m_documents)
         c->open = false;
     m_documents.clear();
@@ -187,6 +214,22 @@ void Application::defineMembers()
             return Variant(self->openDocument(a.value(0, QStringLiteral("FileName")).toString()));
         });
         return Variant(automation::DispatchPtr(docs));
+    });
+    defineGetOrCall(QStringLiteral("UndoRecord"), [this](const Arguments&) {
+        checkRunning();
+        auto self = std::static_pointer_cast<Application>(shared_from_this());
+        auto record = makeTable(QStringLiteral("UndoRecord"));
+        record->defineMethod(QStringLiteral("StartCustomRecord"), [self](const Arguments&) {
+            self->startCustomRecord();
+            return Variant();
+        });
+        record->defineMethod(QStringLiteral("EndCustomRecord"), [self](const Arguments&) {
+            self->endCustomRecord();
+            return Variant();
+        });
+        record->defineProperty(QStringLiteral("IsRecordingCustomRecord"),
+                               [self](const Arguments&) { return wordBool(self->m_recordLevel > 0); });
+        return Variant(automation::DispatchPtr(record));
     });
     defineGetOrCall(QStringLiteral("Dialogs"), [this](const Arguments&) {
         checkRunning();

@@ -40,12 +40,18 @@ private:
     void checkRunning() const;
     ContextPtr active() const;
     void showDialog(int number);
+    // Word's custom undo record: the changes of every open document until its end are one undo step of
+    // that document; records nest.
+    void startCustomRecord();
+    void endCustomRecord();
 
     std::vector<ContextPtr> m_documents;
     bool m_visible = false;
     bool m_scrollBars = true;
     bool m_quit = false;
     win::HWND m_window = 0;
+    int m_recordLevel = 0;
+    std::vector<std::weak_ptr<DocumentModel>> m_recorded; // the documents the open record spans
 };
 
 // Registers the ProgIDs "word.application" and "word.document.8" and the in-place document server;

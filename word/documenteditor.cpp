@@ -7,7 +7,9 @@
 #include "word/documentmodel.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -46,6 +48,12 @@ bool typesText(const QKeyEvent* event)
     if (text.isEmpty() || modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
         return false;
     return text[0].isPrint() || text[0] == QLatin1Char('\t') || text[0] == QLatin1Char('\r');
+}
+
+// Ctrl+Y redoes as well as the platform's own redo key: the key users of Windows word processors know.
+bool isCtrlY(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Y && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 // How long the model's selection must rest before the view scrolls to it.
@@ -236,6 +244,12 @@ void DocumentEditor::keyPressEvent(QKeyEvent* event)
         cutToClipboard();
         return;
     }
+    if (isCtrlY(event)) {
+        if (!isReadOnly())
+            redo();
+        event->accept();
+        return;
+    }
     if (isReadOnly()) {
         QTextEdit::keyPressEvent(event);
         return;
@@ -267,6 +281,57 @@ void DocumentEditor::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
+void DocumentEditor::mousePressEvent(QMouseEvent* event)
+{
+    const QTextCursor before = textCursor();
+    QTextEdit::mousePressEvent(event);
+    m_dragFrom.reset();
+    // The text engine leaves the selection as it is when the left button goes down on it: moving the
+    // mouse from there drags it.
+    const QTextCursor after = textCursor();
+    const int at = cursorForPosition(event->position().toPoint()).position();
+    if (event->button() == Qt::LeftButton && event->modifiers() != Qt::ShiftModifier && before.hasSelection()
+        && after.anchor() == before.anchor() && after.position() == before.position()
+        && at >= before.selectionStart() && at <= before.selectionEnd())
+        m_dragFrom = event->position().toPoint();
+}
+
+void DocumentEditor::mouseMoveEvent(QMouseEvent* event)
+{
+    // The drag starts here rather than in the text engine, whose drag would take moved text away round
+    // the model.
+    if (m_dragFrom && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - *m_dragFrom).manhattanLength() > QApplication::startDragDistance()) {
+        m_dragFrom.reset();
+        dragSelection();
+        return;
+    }
+    QTextEdit::mouseMoveEvent(event);
+}
+
+void DocumentEditor::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragFrom.reset();
+    QTextEdit::mouseReleaseEvent(event);
+}
+
+void DocumentEditor::dragSelection()
+{
+    // A copy of the view's cursor: it follows what happens to the text while the drag is under way.
+    QTextCursor dragged = textCursor();
+    auto* drag = new QDrag(viewport()); // Qt deletes it once the drag is over
+    drag->setMimeData(createMimeDataFromSelection());
+    const bool editable = !isReadOnly();
+    const Qt::DropAction action = drag->exec(editable ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction,
+                                             editable ? Qt::MoveAction : Qt::CopyAction);
+    // A move onto the view itself took place in dropEvent. Moved anywhere else (the value box, another
+    // program) the text goes as with Delete, so that Undo gives it back inside its bookmarks.
+    if (action != Qt::MoveAction || drag->target() == viewport() || !dragged.hasSelection())
+        return;
+    setTextCursor(dragged);
+    deleteSelection();
+}
+
 void DocumentEditor::dropEvent(QDropEvent* event)
 {
     // Text dragged inside the view and dropped as a move goes with its bookmarks, as a cut and paste.
@@ -288,7 +353,8 @@ void DocumentEditor::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu(event->pos());
     // The menu's own cut and delete would go round the model and leave the bookmarks of the text
-    // behind as empty marks; its paste, undo and redo come through the model already.
+    // behind as empty marks; its paste, undo and redo come through the model already. Redo names
+    // Ctrl+Y, which the view answers as well.
     for (QAction* action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-cut")) {
             action->disconnect();
@@ -296,6 +362,9 @@ void DocumentEditor::contextMenuEvent(QContextMenuEvent* event)
         } else if (action->objectName() == QLatin1String("edit-delete")) {
             action->disconnect();
             connect(action, &QAction::triggered, this, &DocumentEditor::deleteSelection);
+        } else if (action->objectName() == QLatin1String("edit-redo")) {
+            action->setText(action->text().section(QLatin1Char('\t'), 0, 0) + QLatin1Char('\t')
+                            + QKeySequence(Qt::CTRL | Qt::Key_Y).toString(QKeySequence::NativeText));
         }
     }
     menu->exec(event->globalPos());

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 namespace word {
@@ -26,6 +27,9 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -46,6 +50,8 @@ private:
     std::pair<int, int> removedByKey(const QKeyEvent* event) const;
     void cutToClipboard();
     void deleteSelection();
+    // Drags the selection; moved out of the view, it goes as with Delete.
+    void dragSelection();
     // A format set at the caret is the one the text typed next takes.
     void takeTypingFormat();
 
@@ -56,6 +62,8 @@ private:
     bool m_zoomPending = false;
     bool m_showAll = false;
     bool m_syncing = false;
+    // Where the left button went down on the selection, from which moving the mouse drags it.
+    std::optional<QPoint> m_dragFrom;
     // The scroll to the model's selection waits until the selection has rested.
     QTimer m_reveal;
     bool m_revealLater = false;

@@ -74,6 +74,11 @@ void DocumentModel::State::attach(QTextDocument* document)
         ownTextChange = false;
         changed();
     });
+    // A step now stands in the undo list, whoever made it: the record's next step joins it.
+    QObject::connect(doc, &QTextDocument::undoCommandAdded, q, [this] {
+        if (recordDepth > 0)
+            recordJoins = true;
+    });
     selection = QTextCursor(doc);
     settleBookmarks();
 }
@@ -152,13 +157,17 @@ void DocumentModel::State::record(std::function<void()> undo, std::function<void
 {
     if (!doc->isUndoRedoEnabled())
         return;
+    // An undo or redo in the middle of a record moves the undo list: what the record made later is a
+    // step of its own rather than a part of the step now on top.
     doc->appendUndoItem(new StepUndoItem(
         [this, undo = std::move(undo)] {
             undo();
+            recordJoins = false;
             changed();
         },
         [this, redo = std::move(redo)] {
             redo();
+            recordJoins = false;
             changed();
         }));
 }
@@ -216,7 +225,7 @@ void DocumentModel::State::insertPlainText(QTextCursor& cursor, const QString& t
 int DocumentModel::State::replace(int start, int end, const Inserter& insert)
 {
     const auto [s, e] = clamp(start, end);
-    EditStep step(doc);
+    EditStep step(*this);
 
     // Bookmarks wholly inside a replaced range go with their text; the others that meet the range
     // are put where BookmarkTable::moved says once the text engine has moved them.
@@ -291,6 +300,24 @@ void DocumentModel::State::removeBookmark(const QString& name)
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Edit steps
+
+EditStep::EditStep(DocumentModel::State& state) : m_state(state), m_cursor(state.doc)
+{
+    const bool outermost = state.openSteps++ == 0;
+    if (outermost && state.recordDepth > 0 && state.recordJoins)
+        m_cursor.joinPreviousEditBlock();
+    else
+        m_cursor.beginEditBlock();
+}
+
+EditStep::~EditStep()
+{
+    m_cursor.endEditBlock();
+    --m_state.openSteps;
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Text
 
 DocumentModel::DocumentModel(QObject* parent) : QObject(parent), d(std::make_unique<State>(this))
@@ -334,6 +361,59 @@ void DocumentModel::replaceText(int start, int end, const QString& text)
     d->replace(start, end, [&](QTextCursor& c) { State::insertPlainText(c, text); });
 }
 
+void DocumentModel::correctText(int start, int end, const QString& text)
+{
+    const std::pair<int, int> word = d->clamp(start, end);
+    const int s = word.first;
+    const int e = word.second;
+    const QString old = this->text(s, e);
+    const qsizetype shorter = std::min(old.size(), text.size());
+    qsizetype head = 0;
+    while (head < shorter && old[head] == text[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    const int from = s + static_cast<int>(head);
+    const int to = e - static_cast<int>(tail);
+    const QString middle = text.mid(head, text.size() - head - tail);
+    if (from == to && middle.isEmpty())
+        return;
+
+    // Where each bookmark meeting the word goes: its ends at the word's edges and in the shared parts
+    // keep their places in the text, an end in the middle goes behind the new text and a start there in
+    // front of it, so that each spans the corrected text as it spanned the old one.
+    const int length = static_cast<int>(middle.size());
+    const int delta = length - (to - from);
+    const auto place = [&](int p, bool isEnd) {
+        if (p <= s)
+            return p;
+        if (p >= e)
+            return p + delta;
+        if (p < from)
+            return p;
+        if (p > to)
+            return p + delta;
+        if (isEnd)
+            return p == from && from < to ? from : from + length;
+        return p == to && from < to ? from + length : from;
+    };
+    std::vector<BookmarkInfo> placed;
+    for (BookmarkInfo b : d->bookmarks.touching(s, e)) {
+        const bool empty = b.start == b.end;
+        b.start = place(b.start, false);
+        b.end = empty ? b.start : place(b.end, true);
+        placed.push_back(b);
+    }
+    EditStep step(*d);
+    d->replace(from, to, [&](QTextCursor& c) { State::insertPlainText(c, middle); });
+    for (const BookmarkInfo& b : placed) {
+        const std::optional<BookmarkInfo> now = d->bookmarks.find(b.name);
+        if (!now || now->start != b.start || now->end != b.end)
+            d->setBookmark(b.name, b.start, b.end);
+    }
+}
+
 void DocumentModel::insertSectionBreak(int position, const QVariant& value)
 {
     d->replace(position, position, [&](QTextCursor& c) {
@@ -346,6 +426,7 @@ void DocumentModel::insertSectionBreak(int position, const QVariant& value)
 void DocumentModel::clear()
 {
     d->typingAt = -1;
+    d->recordJoins = false;
     d->bookmarks.clear();
     d->subdocuments.clear();
     d->subdocumentsExpanded = false;
@@ -374,6 +455,7 @@ void DocumentModel::takeContentFrom(DocumentModel& source)
     // The undo items of each document speak of its former model.
     d->doc->clearUndoRedoStacks();
     source.d->doc->clearUndoRedoStacks();
+    d->recordJoins = false;
     d->attach(d->doc);
     source.d->attach(source.d->doc);
     source.clear();
@@ -579,7 +661,7 @@ void DocumentModel::addBookmark(const QString& name, int start, int end)
 {
     if (!isValidBookmarkName(name))
         fail(QStringLiteral("Érvénytelen könyvjelzőnév: \"%1\"").arg(name));
-    EditStep step(d->doc);
+    EditStep step(*d);
     d->setBookmark(name, start, end);
 }
 
@@ -587,7 +669,7 @@ void DocumentModel::removeBookmark(const QString& name)
 {
     if (!d->bookmarks.contains(name))
         fail(QStringLiteral("A kért elem nem található a gyűjteményben: %1").arg(name));
-    EditStep step(d->doc);
+    EditStep step(*d);
     d->removeBookmark(name);
 }
 
@@ -629,7 +711,7 @@ void DocumentModel::userEdit(int start, int end, const std::function<void()>& ed
     }
     auto step = std::make_shared<State::UserStep>();
     {
-        EditStep block(d->doc);
+        EditStep block(*d);
         // First in the step: undo runs it once the text is back, redo before the text engine redoes
         // the edit, whose report then moves the remaining bookmarks by the model's rule.
         d->record(
@@ -670,6 +752,24 @@ bool DocumentModel::isUndoAvailable() const
 void DocumentModel::clearUndo()
 {
     d->doc->clearUndoRedoStacks();
+    d->recordJoins = false;
+}
+
+void DocumentModel::beginUndoRecord()
+{
+    if (d->recordDepth++ == 0)
+        d->recordJoins = false;
+}
+
+void DocumentModel::endUndoRecord()
+{
+    if (d->recordDepth > 0)
+        --d->recordDepth;
+}
+
+bool DocumentModel::isRecordingUndo() const
+{
+    return d->recordDepth > 0;
 }
 
 bool DocumentModel::isSaved() const
@@ -758,7 +858,7 @@ void DocumentModel::addSubdocument(int start, int end)
                                   }),
                    subs.end());
     };
-    EditStep step(d->doc);
+    EditStep step(*d);
     add();
     d->record(remove, add);
     d->changed();

@@ -18,6 +18,7 @@ class QTextDocument;
 namespace word {
 
 class DocumentOrigin;
+class EditStep;
 
 // How the model's text is held, for everyone who reads or builds it through document():
 // - Positions count one per character of the QTextDocument, exactly as QTextCursor counts them: every
@@ -80,9 +81,10 @@ struct ViewSettings {
 // The formatting state of a range for one on/off format.
 enum class FormatState { Off, On, Mixed };
 
-// One document. Every change made through its members is one undoable step and clears the saved
-// flag; so is every edit the user makes in a view on document(). Bookmark names are matched without
-// regard to case; names beginning with "_" are hidden (kept, but not listed unless asked for).
+// One document. Every change made through its members is one undoable step (inside an undo record, a
+// part of the record's one step) and clears the saved flag; so is every edit the user makes in a view on
+// document(). Bookmark names are matched without regard to case; names beginning with "_" are hidden
+// (kept, but not listed unless asked for).
 // Failing calls throw automation::AutomationError with a message for the user.
 class DocumentModel : public QObject {
     Q_OBJECT
@@ -103,6 +105,10 @@ public:
     // bookmarks lying wholly inside a non-empty replaced range go, enclosing ones grow or shrink, the
     // ones only touching it keep their own text.
     void replaceText(int start, int end, const QString& text);
+    // Replaces [start, end) by `text` as a correction: the beginning and the end the old and the new
+    // text share stay where they are and only the differing middle is replaced, and every bookmark that
+    // met the middle spans the corrected text as it spanned the old one (none goes); one undoable step.
+    void correctText(int start, int end, const QString& text);
     // Inserts a section break at `position`, carrying `value` as its SectionBreakProperty.
     void insertSectionBreak(int position, const QVariant& value = QVariant(true));
     // Empties the document: no text, bookmarks, subdocuments, settings, origin or undo; saved.
@@ -190,6 +196,11 @@ public:
     void undo();
     bool isUndoAvailable() const;
     void clearUndo();
+    // Every change from here to the matching endUndoRecord is one undoable step, whatever else runs in
+    // between (Word's custom undo record); records nest, the outermost one counts.
+    void beginUndoRecord();
+    void endUndoRecord();
+    bool isRecordingUndo() const;
 
     // --- Saved flag: false after any change ---
     bool isSaved() const;
@@ -236,6 +247,7 @@ private:
     // bookmark structures change, and so that takeContentFrom can hand the whole state over.
     struct State;
     std::unique_ptr<State> d;
+    friend class EditStep; // the model's one undoable step (documentmodelstate.h)
 };
 
 } // namespace word

@@ -130,7 +130,7 @@ void DocumentModel::insertMimeData(const QMimeData* source)
     const bool ours = isLastCopy(carried);
 
     const int s = selectionStart();
-    EditStep step(d->doc);
+    EditStep step(*d);
     const int length = d->replace(s, selectionEnd(), [&](QTextCursor& c) {
         if (ours)
             c.insertFragment(last.fragment);
@@ -177,7 +177,7 @@ void DocumentModel::moveText(int start, int end, int to)
     const QList<BookmarkInfo> carried = d->bookmarks.inside(s, e, true);
 
     // As a cut and a paste that carry the bookmarks, but the clipboard is left alone.
-    EditStep step(d->doc);
+    EditStep step(*d);
     for (const BookmarkInfo& b : carried)
         d->removeBookmark(b.name);
     d->replace(s, e, [](QTextCursor&) {});
@@ -203,7 +203,7 @@ void DocumentModel::cut()
     if (s == e)
         return;
     copy();
-    EditStep step(d->doc);
+    EditStep step(*d);
     for (const BookmarkInfo& b : d->bookmarks.inside(s, e, true))
         d->removeBookmark(b.name);
     d->replace(s, e, [](QTextCursor&) {});
@@ -253,7 +253,7 @@ int DocumentModel::replaceAll(const QString& what, const QString& with, int star
     if (matches.isEmpty())
         return 0;
     const QString replacement = findPattern(with, true);
-    EditStep step(d->doc);
+    EditStep step(*d);
     for (auto it = matches.crbegin(); it != matches.crend(); ++it)
         d->replace(it->first, it->second, [&](QTextCursor& c) { State::insertPlainText(c, replacement); });
     return static_cast<int>(matches.size());

@@ -88,19 +88,27 @@ struct DocumentModel::State {
     QString path;
     bool saved = true;
     quint64 revision = 0;
+    // The model's own edit steps open now (EditStep nests).
+    int openSteps = 0;
+    // Depth of the undo records open (beginUndoRecord nests) and whether the record holds a step yet,
+    // which the next step then joins.
+    int recordDepth = 0;
+    bool recordJoins = false;
     // Tells this model's copies from those of the other models of the process.
     const quint64 serial;
 };
 
-// One undoable step over the document: text edits and undo items inside it are undone together.
+// One undoable step over the document: text edits and undo items inside it are undone together. Inside
+// an undo record the outermost step joins the step the record already holds.
 class EditStep {
 public:
-    explicit EditStep(QTextDocument* document) : m_cursor(document) { m_cursor.beginEditBlock(); }
-    ~EditStep() { m_cursor.endEditBlock(); }
+    explicit EditStep(DocumentModel::State& state);
+    ~EditStep();
     EditStep(const EditStep&) = delete;
     EditStep& operator=(const EditStep&) = delete;
 
 private:
+    DocumentModel::State& m_state;
     QTextCursor m_cursor;
 };
 

@@ -128,22 +128,20 @@ void SpellingDialog::ignoreAll()
 
 void SpellingDialog::change()
 {
-    const QString replacement = m_changeTo->text();
+    QString replacement = m_changeTo->text();
     const auto [start, end] = m_word;
-    // A correction keeps the bookmarks that stood over exactly this word (a field's place, say), which
-    // replacing their whole text would otherwise remove.
-    QStringList kept;
-    for (const BookmarkInfo& b : m_document.bookmarksInRange(start, end, true)) {
-        if (b.start == start && b.end == end)
-            kept << b.name;
+    // The dictionary takes the full stops after a word with it ("szazezer."), but they close the
+    // sentence and often stand outside the field the word fills: they stay where they are, and the
+    // correction goes into the word before them.
+    int last = end;
+    while (last > start && m_document.text(last - 1, last) == QLatin1String(".")) {
+        --last;
+        if (replacement.endsWith(QLatin1Char('.')))
+            replacement.chop(1);
     }
-    m_document.replaceText(start, end, replacement);
+    m_document.correctText(start, last, replacement);
     m_text.reset();
-    for (const QString& name : std::as_const(kept)) {
-        if (!replacement.isEmpty() && !m_document.hasBookmark(name))
-            m_document.addBookmark(name, start, start + static_cast<int>(replacement.size()));
-    }
-    advance(start + static_cast<int>(replacement.size()));
+    advance(end + static_cast<int>(replacement.size()) - (last - start));
 }
 
 } // namespace word

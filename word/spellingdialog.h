@@ -35,7 +35,8 @@ public:
     void ignoreOnce();
     // "Mindet kihagyja": leaves this word wherever it stands, for the rest of the check.
     void ignoreAll();
-    // "Csere": puts the text of "Csere erre:" in place of the word and goes on after it.
+    // "Csere": puts the text of "Csere erre:" in place of the word and goes on after it; the full stops
+    // closing the word stay, and every bookmark around or inside the word spans the corrected one.
     void change();
 
 private:

@@ -139,9 +139,13 @@ TEST_F(Commands, UndoChangesOnlyTheDocumentTheFieldGridKeepsItsValue)
     f.Edit4->setText(QStringLiteral("Nagy Anna"));
     f.enter1->click();
     ASSERT_EQ(model().text(0, 12), QStringLiteral("Az Nagy Anna"));
-    // The write-back is two steps in Word's undo list: the text, then the bookmark over it.
+    // The write-back is one step in Word's undo list: its text and the bookmark over it.
     f.SpeedItem10->click();
-    f.EditUndo1->trigger();
+    EXPECT_EQ(model().text(0, 8), QStringLiteral("Az eladó"));
+    ASSERT_TRUE(model().bookmark(QStringLiteral("Elado_1")));
+    EXPECT_EQ(model().text(model().bookmark(QStringLiteral("Elado_1"))->start, model().bookmark(QStringLiteral("Elado_1"))->end),
+              QStringLiteral("eladó"));
+    f.EditUndo1->trigger(); // nothing more: the open left an empty undo list
     EXPECT_EQ(model().text(0, 8), QStringLiteral("Az eladó"));
     EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("Nagy Anna"));
 }

@@ -149,8 +149,6 @@ TEST_F(Listing, MissingCopyOneEndsTheListingSilently)
 
 class Commit : public FieldSide {};
 
-// What one copy written by the write-back leaves on the undo list: its new text and its bookmark again.
-constexpr int UndoStepsPerCopy = 2;
 
 TEST_F(Commit, EnterWithoutDocumentStoresTheValueAndMovesOn)
 {
@@ -267,7 +265,7 @@ TEST_F(Commit, GesturesDuringACommitWaitUntilItEnds)
     int steps = 0;
     for (; model->isUndoAvailable() && steps < 100; ++steps)
         model->undo();
-    EXPECT_EQ(steps, 6 * UndoStepsPerCopy) << "each of the six copies written once";
+    EXPECT_EQ(steps, 2) << "each row committed once, all its copies in one undo step";
 }
 
 // ENTER pressed again while the commit of the first ENTER processes messages: the second commit runs

@@ -3,6 +3,7 @@
 #include "wordtestsupport.h"
 
 #include "word/documenteditor.h"
+#include "word/documentfile.h"
 #include "word/documentview.h"
 #include "word/ruler.h"
 
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -75,6 +77,24 @@ struct ViewFixture : testing::Test {
         ASSERT_TRUE(chosen) << name.toStdString();
     }
 
+    // The text of the view's context menu item `name`, the menu closed again without a choice.
+    QString contextMenuText(const QString& name)
+    {
+        QString text = QStringLiteral("(no item)");
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (QAction* action = menu ? menu->findChild<QAction*>(name) : nullptr)
+                text = action->text();
+            if (menu)
+                menu->close();
+        });
+        QWidget* surface = view->editor()->viewport();
+        const QPoint at = view->editor()->cursorRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at, surface->mapToGlobal(at));
+        QApplication::sendEvent(surface, &event);
+        return text;
+    }
+
     void inputMethodCommit(const QString& text)
     {
         QInputMethodEvent event;
@@ -117,12 +137,23 @@ struct ViewFixture : testing::Test {
     }
 
     // "name=text" for each listed bookmark, in document order.
-    QStringList coverage() const
+    QStringList coverage() const { return coverageOf(*hosted.model); }
+    static QStringList coverageOf(const word::DocumentModel& model)
     {
         QStringList out;
-        for (const word::BookmarkInfo& b : hosted.model->bookmarks())
-            out << b.name + QLatin1Char('=') + hosted.model->text(b.start, b.end);
+        for (const word::BookmarkInfo& b : model.bookmarks())
+            out << b.name + QLatin1Char('=') + model.text(b.start, b.end);
         return out;
+    }
+    // The coverage of the document as the file saved by Word's SaveAs reads back.
+    QStringList savedCoverage() const
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mentett.doc"));
+        hosted.document.call(QStringLiteral("SaveAs"), {Variant(path)});
+        word::DocumentModel saved;
+        word::loadDocumentFile(path, saved);
+        return coverageOf(saved);
     }
 
     HostedDocument hosted;
@@ -428,6 +459,30 @@ INSTANTIATE_TEST_SUITE_P(Gestures, EditPaths, testing::Range<std::size_t>(0, edi
                                  name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
+
+// Ctrl+Y redoes, as the platform's own redo key does, and the context menu's Redo names it.
+TEST_F(ViewFixture, CtrlYRedoesAndTheContextMenuNamesIt)
+{
+    open(QStringLiteral("Az {Ar_1|ár} {Nev_1|Kiss Péter} úr."));
+    const QStringList whole{"Ar_1=ár", "Nev_1=Kiss Péter"};
+    select(6, 16);
+    key(Qt::Key_Delete);
+    ASSERT_EQ(hosted.model->text(), QStringLiteral("Az ár  úr."));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(coverage(), whole);
+
+    key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(hosted.model->text(), QStringLiteral("Az ár  úr."));
+    EXPECT_EQ(savedCoverage(), QStringList{"Ar_1=ár"});
+
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(contextMenuText(QStringLiteral("edit-redo")), QStringLiteral("&Redo\tCtrl+Y"));
+    EXPECT_EQ(contextMenuText(QStringLiteral("edit-undo")), QStringLiteral("&Undo\tCtrl+Z")) << "the others as they were";
+    chooseFromContextMenu(QStringLiteral("edit-redo"));
+    EXPECT_EQ(hosted.model->text(), QStringLiteral("Az ár  úr."));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(savedCoverage(), whole);
+}
 
 TEST_F(ViewFixture, BoldOrItalicSetAtTheCaretIsTheFormatOfTheNextTypedText)
 {

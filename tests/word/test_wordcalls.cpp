@@ -171,6 +171,41 @@ TEST(WordCalls, UndoTakesBackAWriteBackStepByStep)
     EXPECT_FALSE(h.document.call(QStringLiteral("undo")).toBool());
 }
 
+// Inside Word's custom undo record (records nest, the outermost counts) every write-back is part of one
+// undo step; the next record is a step of its own. Quitting ends a record left open.
+TEST(WordCalls, CustomUndoRecordMakesItsWriteBacksOneStep)
+{
+    HostedDocument h = hostDocument(QStringLiteral("{Ar_1|a}{Ar_2|b} {Nev_1|n}"));
+    const QList<word::BookmarkInfo> before = h.model->bookmarks();
+    const Variant record = h.document.get(QStringLiteral("Application")).get(QStringLiteral("UndoRecord"));
+    record.call(QStringLiteral("StartCustomRecord"));
+    record.call(QStringLiteral("StartCustomRecord"));
+    writeBack(h.document, 2, QStringLiteral("Ar"), QStringLiteral("XYZ"));
+    record.call(QStringLiteral("EndCustomRecord"));
+    EXPECT_TRUE(record.get(QStringLiteral("IsRecordingCustomRecord")).toBool());
+    writeBack(h.document, 1, QStringLiteral("Nev"), QStringLiteral("N"));
+    record.call(QStringLiteral("EndCustomRecord"));
+    EXPECT_FALSE(record.get(QStringLiteral("IsRecordingCustomRecord")).toBool());
+    record.call(QStringLiteral("StartCustomRecord"));
+    writeBack(h.document, 1, QStringLiteral("Nev"), QStringLiteral("M"));
+    record.call(QStringLiteral("EndCustomRecord"));
+    ASSERT_EQ(h.model->text(), QStringLiteral("XYZXYZ M"));
+
+    h.document.call(QStringLiteral("undo"));
+    EXPECT_EQ(h.model->text(), QStringLiteral("XYZXYZ N"));
+    EXPECT_EQ(bookmarkText(h.document, QStringLiteral("Nev_1")), QStringLiteral("N"));
+    h.document.call(QStringLiteral("undo"));
+    EXPECT_EQ(h.model->text(), QStringLiteral("ab n"));
+    EXPECT_EQ(h.model->bookmarks(), before);
+    EXPECT_FALSE(h.document.call(QStringLiteral("undo")).toBool());
+
+    record.call(QStringLiteral("StartCustomRecord"));
+    EXPECT_TRUE(h.model->isRecordingUndo());
+    h.application->quit();
+    EXPECT_FALSE(h.model->isRecordingUndo());
+    record.call(QStringLiteral("EndCustomRecord")); // refused by nothing, not even after quit
+}
+
 TEST(WordCalls, SavePreparationMakesOneSubdocumentAndRemovesSectionBreaksOfTheSelection)
 {
     HostedDocument h = hostDocument(QStringLiteral("Első§Második§{Ar_1|ár}§Vég"));

@@ -2,11 +2,13 @@
 // dictionary: the unknown word selected with its suggestions, skipping and replacing.
 #include "dialogsupport.h"
 
+#include "word/documentfile.h"
 #include "word/documentmodel.h"
 #include "word/spellchecker.h"
 #include "word/spellingdialog.h"
 
 #include <QListWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -178,6 +180,62 @@ TEST_F(DialogTest, ChangeTakesTheFirstSuggestionAndTheCheckEnds)
     const auto mark = hosted.model->bookmark(QStringLiteral("Targy_1"));
     ASSERT_TRUE(mark.has_value()) << "the bookmark over the word stays";
     EXPECT_EQ(hosted.model->text(mark->start, mark->end), suggestions.value(0));
+}
+
+// "name=text" for each listed bookmark of `model`, in document order.
+QStringList coverage(const word::DocumentModel& model)
+{
+    QStringList out;
+    for (const word::BookmarkInfo& b : model.bookmarks())
+        out << b.name + QLatin1Char('=') + model.text(b.start, b.end);
+    return out;
+}
+
+// Csere changes only what the correction changes: the full stops after the word stay, and every
+// bookmark around or inside the word spans the corrected text, in the document and in its saved file.
+// One Undo gives the old text and its bookmarks back.
+TEST_F(DialogTest, CsereKeepsEveryBookmarkAroundOrInsideTheWord)
+{
+    struct Row { QString markup; QString flagged; QString corrected; QStringList coverage; };
+    const QString dotted = QStringLiteral("szazezer.");
+    const Row rows[] = {
+        {QStringLiteral("A vételár {Ar_1|szazezer}."), dotted, QStringLiteral("A vételár százezer."), {"Ar_1=százezer"}},
+        {QStringLiteral("A vételár {Ar_1|szazezer} forint."), QStringLiteral("szazezer"),
+         QStringLiteral("A vételár százezer forint."), {"Ar_1=százezer"}},
+        {QStringLiteral("A vételár {Mondat_1|{Ar_1|szazezer}.}"), dotted, QStringLiteral("A vételár százezer."),
+         {"Mondat_1=százezer.", "Ar_1=százezer"}},
+        {QStringLiteral("{Mondat_1|A vételár szaz}ezer."), dotted, QStringLiteral("A vételár százezer."),
+         {"Mondat_1=A vételár száz"}},
+        {QStringLiteral("A vételár sz{Betu_1|a}zezer."), dotted, QStringLiteral("A vételár százezer."), {"Betu_1=á"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.markup.toStdString());
+        open(r.markup);
+        const QString original = hosted.model->text();
+        const QStringList before = coverage(*hosted.model);
+        QString flagged;
+        script.then([&](QDialog& d) {
+            ASSERT_TRUE(showLive(d));
+            flagged = part<QLabel>(d, "unknownWord")->text();
+            press(d, Qt::Key_Return);
+            press(d, Qt::Key_Escape);
+        });
+        hosted.document.call(QStringLiteral("CheckGrammar"));
+        EXPECT_EQ(flagged, r.flagged);
+        EXPECT_EQ(hosted.model->text(), r.corrected);
+        EXPECT_EQ(coverage(*hosted.model), r.coverage);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("javitott.doc"));
+        hosted.document.call(QStringLiteral("SaveAs"), {automation::Variant(path)});
+        word::DocumentModel saved;
+        word::loadDocumentFile(path, saved);
+        EXPECT_EQ(coverage(saved), r.coverage);
+
+        hosted.document.call(QStringLiteral("Undo"));
+        EXPECT_EQ(hosted.model->text(), original);
+        EXPECT_EQ(coverage(*hosted.model), before);
+    }
 }
 
 TEST_F(DialogTest, SkippingOnceMovesToTheNextPlaceSkippingAllEndsTheCheck)
