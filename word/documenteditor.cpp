@@ -88,7 +88,9 @@ void DocumentEditor::bindDocument()
     m_syncing = true;
     setDocument(m_model.document());
     m_syncing = false;
-    setZoom(m_zoom);
+    // A new document has a new layout, at the text engine's own resolution until it is given the zoom.
+    m_laidOutZoom = 100;
+    layOutForZoom();
     setShowAll(m_showAll);
     takeSelectionFromModel();
 }
@@ -148,14 +150,29 @@ void DocumentEditor::giveSelectionToModel()
 void DocumentEditor::setZoom(int percent)
 {
     m_zoom = percent;
+    // The text follows at the next turn of the event loop: a caller that changes the zoom and puts it
+    // back in one go (a save at 100 %) costs no layout of the whole text, which on a long document is
+    // the dearest thing the view does and, at a large zoom, may not end at all.
+    if (m_zoomPending)
+        return;
+    m_zoomPending = true;
+    QMetaObject::invokeMethod(this, &DocumentEditor::layOutForZoom, Qt::QueuedConnection);
+}
+
+void DocumentEditor::layOutForZoom()
+{
+    m_zoomPending = false;
+    if (m_zoom == m_laidOutZoom)
+        return;
+    m_laidOutZoom = m_zoom;
     // The layout measures fonts in points for its paint device: a device of zoomed resolution
     // draws everything larger while the caret, selection and mouse still map one to one.
-    const double dpi = logicalDpiY() * percent / 100.0;
+    const double dpi = logicalDpiY() * m_zoom / 100.0;
     m_zoomDevice = QImage(1, 1, QImage::Format_RGB32);
     m_zoomDevice.setDotsPerMeterX(qRound(dpi / 0.0254));
     m_zoomDevice.setDotsPerMeterY(qRound(dpi / 0.0254));
     if (QAbstractTextDocumentLayout* layout = document()->documentLayout()) {
-        layout->setPaintDevice(percent == 100 ? nullptr : &m_zoomDevice);
+        layout->setPaintDevice(m_zoom == 100 ? nullptr : &m_zoomDevice);
         document()->markContentsDirty(0, document()->characterCount());
     }
     viewport()->update();

@@ -17,7 +17,8 @@ class DocumentEditor : public QTextEdit {
     Q_OBJECT
 public:
     explicit DocumentEditor(DocumentModel& model, QWidget* parent = nullptr);
-    // Scales the text: fonts, indents and tab stops are laid out for a device of zoomed resolution.
+    // Scales the text: fonts, indents and tab stops are laid out for a device of zoomed resolution, at
+    // the next turn of the event loop and only when the zoom differs from the one laid out then.
     void setZoom(int percent);
     // Draws paragraph marks, spaces, tabs and section breaks.
     void setShowAll(bool on);
@@ -40,6 +41,7 @@ private Q_SLOTS:
 
 private:
     void bindDocument();
+    void layOutForZoom();
     // The model's selection into the view; `revealNow` false shows it only once it rests (see revealRequested).
     void takeSelectionFromModel(bool revealNow = true);
     void hookReveal();
@@ -55,7 +57,9 @@ private:
 
     DocumentModel& m_model;
     QImage m_zoomDevice;
-    int m_zoom = 100;
+    int m_zoom = 100;        // as the window settings ask
+    int m_laidOutZoom = 100; // as the text is laid out
+    bool m_zoomPending = false;
     bool m_showAll = false;
     bool m_syncing = false;
     // Where the left button went down on the selection, from which moving the mouse drags it.

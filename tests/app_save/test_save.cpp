@@ -6,9 +6,13 @@
 #include "automation/oleobject.h"
 #include "browser/webbrowser.h"
 #include "vcl/filedialog.h"
+#include "word/documenteditor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace {
 
@@ -269,6 +273,33 @@ TEST_F(Saving, OtherDocumentIsSavedUnderTheChosenNameWithoutReopening)
     EXPECT_EQ(bookmarkText(*saved, QStringLiteral("Cim_2")), Address);
     EXPECT_TRUE(saved->subdocuments().isEmpty());
     EXPECT_EQ(saved->settings().attachedTemplate, QString()) << "no Office fix on this road";
+}
+
+// The save writes at 100 % and gives the window the speed bar's zoom back in one stretch: the text
+// shown is not laid out again, which on a long contract would cost more than the writing itself.
+TEST_F(Saving, SaveLeavesTheShownTextLaidOutAsItWas)
+{
+    TForm1& f = window();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    openDirect(f, variant());
+    auto* editor = f.findChild<word::DocumentEditor*>();
+    ASSERT_NE(editor, nullptr);
+    QAbstractTextDocumentLayout* layout = editor->document()->documentLayout();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->paintDevice() != nullptr; })) << "laid out at the speed bar's 70 %";
+    const QSizeF shown = layout->documentSize();
+    QSignalSpy laidOut(layout, &QAbstractTextDocumentLayout::update);
+    dialogs.choose(inDocs(QStringLiteral("uj.doc")));
+    boxes.answer(win::IDOK);
+    QTest::mouseClick(f.SpeedItem7, Qt::LeftButton);
+    QTest::qWait(20);
+
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    expectResult(boxes.boxes()[0], SavedText);
+    EXPECT_TRUE(QFile::exists(inDocs(QStringLiteral("uj.doc"))));
+    EXPECT_EQ(zoom(), 70);
+    EXPECT_TRUE(laidOut.isEmpty());
+    EXPECT_EQ(layout->documentSize(), shown);
 }
 
 // A save that Word cannot write ends in the standard error box: no success, no re-open, still unsaved.

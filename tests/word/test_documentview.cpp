@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -196,7 +197,9 @@ TEST_F(ViewFixture, WindowOptionsReachTheView)
     open(QStringLiteral("Szöveg\tbehúzva§második szakasz"));
     const double height100 = hosted.model->document()->documentLayout()->documentSize().height();
     window().get(QStringLiteral("View")).get(QStringLiteral("Zoom")).put(QStringLiteral("Percentage"), Variant(200));
-    EXPECT_GT(hosted.model->document()->documentLayout()->documentSize().height(), 1.6 * height100);
+    // The view lays the text out for a new zoom at its next turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return hosted.model->document()->documentLayout()->documentSize().height() > 1.6 * height100; }));
 
     window().put(QStringLiteral("DisplayRulers"), Variant(false));
     EXPECT_TRUE(view->ruler()->isHidden());
@@ -210,6 +213,50 @@ TEST_F(ViewFixture, WindowOptionsReachTheView)
     EXPECT_TRUE(hosted.model->document()->defaultTextOption().flags() & QTextOption::ShowLineAndParagraphSeparators);
     EXPECT_FALSE(view->grab().isNull()); // paints the marks, the section break's included
     EXPECT_TRUE(hosted.document.get(QStringLiteral("saved")).toBool()); // none of it changes the document
+}
+
+// The whole text is laid out again only for a zoom that still stands when the view's turn comes: a
+// zoom put back in the same stretch of calls (the save at 100 %) or a change of other window options
+// leaves the layout as it was, which on a long document is what keeps the save from taking minutes.
+TEST_F(ViewFixture, TextIsLaidOutAgainOnlyForAZoomThatStands)
+{
+    struct Row {
+        const char* what;
+        std::function<void(ViewFixture&)> calls;
+        bool laidOut;
+    };
+    const auto zoom = [](ViewFixture& v, int percent) {
+        v.window().get(QStringLiteral("View")).get(QStringLiteral("Zoom")).put(QStringLiteral("Percentage"), Variant(percent));
+    };
+    const Row rows[] = {
+        {"100 % and back, as a save", [&](ViewFixture& v) { zoom(v, 100); zoom(v, 70); }, false},
+        {"the same zoom again", [&](ViewFixture& v) { zoom(v, 70); }, false},
+        {"rulers and scroll bars",
+         [](ViewFixture& v) {
+             v.window().put(QStringLiteral("DisplayRulers"), Variant(false));
+             v.hosted.document.get(QStringLiteral("Application")).put(QStringLiteral("displayscrollbars"), Variant(false));
+         },
+         false},
+        {"100 % then 140 %", [&](ViewFixture& v) { zoom(v, 100); zoom(v, 140); }, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        open(QStringLiteral("Első bekezdés\rmásodik bekezdés\rharmadik"));
+        QAbstractTextDocumentLayout* layout = hosted.model->document()->documentLayout();
+        zoom(*this, 70);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return layout->paintDevice() != nullptr; }));
+        const double height70 = layout->documentSize().height();
+        QSignalSpy laidOut(layout, &QAbstractTextDocumentLayout::update);
+
+        r.calls(*this);
+        QTest::qWait(20);
+        EXPECT_EQ(!laidOut.isEmpty(), r.laidOut);
+        if (r.laidOut)
+            EXPECT_GT(layout->documentSize().height(), 1.6 * height70);
+        else
+            EXPECT_EQ(layout->documentSize().height(), height70);
+        view.reset();
+    }
 }
 
 // A write-back selects copy after copy with the window's messages processed in between; the view shows
