@@ -3,6 +3,7 @@
 // Time should grow in step with the size. By default only the 1 MB and 5 MB contracts run (quick for
 // CI); the whole range of 1 to 50 MB (main part's size) runs with LEXARO_BENCH_BIG_SAVE=1:
 //   LEXARO_BENCH_BIG_SAVE=1 build/bench/bench_save
+#include "benchmain.h"
 #include "word/application.h"
 #include "word/docx/docxfile.h"
 #include "word/documenteditor.h"
@@ -111,10 +112,12 @@ struct OpenContract {
     std::unique_ptr<word::DocumentView> view;
 };
 
-// One contract at a time: the big ones take hundreds of megabytes.
+// One contract at a time: the big ones take hundreds of megabytes. main drops the last one while Qt
+// still stands; a view destroyed among the exit handlers would outlive Qt's own statics.
+std::unique_ptr<OpenContract> current;
+
 OpenContract& openContract(int megabytes)
 {
-    static std::unique_ptr<OpenContract> current;
     static int currentSize = 0;
     if (currentSize != megabytes) {
         current.reset();
@@ -149,3 +152,8 @@ void sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_SaveAtFullZoom)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksThen(argc, argv, [] { current.reset(); });
+}

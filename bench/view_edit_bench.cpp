@@ -6,6 +6,7 @@
 // The contract of 32,000 bookmarks takes seconds to build and open: it runs only with
 // LEXARO_BENCH_LARGE=1 in the environment, as in
 //   LEXARO_BENCH_LARGE=1 build/bench/bench_view_edit
+#include "benchmain.h"
 #include "contracttext.h"
 #include "globals.h"
 #include "paletteopendialog.h"
@@ -231,11 +232,5 @@ const bool registered = [] {
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    current.reset();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksThen(argc, argv, [] { current.reset(); });
 }
