@@ -36,7 +36,10 @@ ZipHandle openZip(const QByteArray& bytes, const QString& fileName)
         zip_error_fini(&error);
         throw readError(fileName, damaged());
     }
-    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    // No ZIP_CHECKCONS: it refuses packages whose local headers differ from the central directory in
+    // a stamp or a version field, which other readers open. A part whose data are damaged still fails
+    // its checksum while unpacking and is refused by name.
+    zip_t* zip = zip_open_from_source(source, ZIP_RDONLY, &error);
     const int code = zip_error_code_zip(&error);
     zip_error_fini(&error);
     if (!zip) {
