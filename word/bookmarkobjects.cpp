@@ -165,8 +165,13 @@ automation::DispatchPtr makeCharacters(const ContextPtr& context)
     t->defineGetOrCall(QStringLiteral("Item"), [context](const Arguments& a) {
         const int index = requiredArgument(a, 0, QStringLiteral("Index")).toInt();
         DocumentModel& model = context->model();
-        if (index < 1 || index > model.length())
+        if (index < 1 || index > model.length() + 1)
             missingItem(QString::number(index));
+        // The last item is the final paragraph mark, the one character even an empty document has.
+        // The model neither selects nor removes that mark, so its range stands collapsed before it:
+        // Select puts the caret at the end of the text, Delete removes nothing.
+        if (index == model.length() + 1)
+            return Variant(makeRange(context, model.length(), model.length()));
         return Variant(makeRange(context, index - 1, index));
     });
     return t;

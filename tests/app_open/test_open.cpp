@@ -12,6 +12,8 @@
 #include "vcl/progresscyl.h"
 #include "vcl/rxclock.h"
 #include "win/folders.h"
+#include "word/documenteditor.h"
+#include "word/documentmodel.h"
 #include "word/documentview.h"
 
 #include <QClipboard>
@@ -364,6 +366,38 @@ TEST_F(Opening, AnErrorInAnUnguardedStepEndsTheOpenInTheStandardErrorBox)
     EXPECT_EQ(Form2->pcyl2->Position(), 3);
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([] { return Form2->isHidden(); })); // the document-complete event still closes it
+}
+
+// The listing puts the caret on the first character, which in an empty document is the final paragraph
+// mark: the open runs to its end, with no box, nothing to undo and the document saved.
+TEST_F(Opening, DocumentWithAnEmptyBodyOpensWhole)
+{
+    const QString path = dir.filePath(QStringLiteral("ures-torzs.dot"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LEXARO_TEST_DATA "/docx/ures-torzs.dot"), path));
+    const QString note = QStringLiteral("Ügyfél: Kovács Éva");
+    QApplication::clipboard()->setText(note);
+    TForm1& f = window();
+    f.show();
+    dialogs.choose(path);
+    f.Open->trigger();
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes()[0].text.toStdString();
+    ASSERT_EQ(fullName(), path);
+    EXPECT_EQ(Form2->pcyl2->Position(), 6);
+    EXPECT_TRUE(WordDocument.get(QStringLiteral("Saved")).toBool());
+    EXPECT_FALSE(WordDocument.call(QStringLiteral("Undo")).toBool()) << "the undo list was cleared";
+    EXPECT_EQ(QApplication::clipboard()->text(), note);
+    EXPECT_TRUE(f.RichEdit1->toPlainText().isEmpty());
+    EXPECT_EQ(f.Mgrid1->Cells(1, 1), QString());
+
+    // The user types into the document and takes it back.
+    auto* view = qobject_cast<word::DocumentView*>(browsers(f).value(0)->View());
+    ASSERT_NE(view, nullptr);
+    QTest::keyClick(view->editor(), Qt::Key_X);
+    EXPECT_EQ(view->model().text(), QStringLiteral("x"));
+    EXPECT_FALSE(WordDocument.get(QStringLiteral("Saved")).toBool());
+    QTest::keyClick(view->editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view->model().text(), QString());
+    EXPECT_FALSE(WordDocument.call(QStringLiteral("Undo")).toBool());
 }
 
 TEST_F(Opening, ClipboardTextComesBackAfterTheOpen)

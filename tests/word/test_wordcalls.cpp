@@ -253,6 +253,31 @@ TEST(WordCalls, CaretGoesToTheStartAfterSelectingTheFirstCharacter)
     EXPECT_EQ(h.model->selectionEnd(), 0);
 }
 
+// The last of the characters is the final paragraph mark, in an empty document the only one: the
+// field listing selects it and the party-block expansion deletes on it.
+TEST(WordCalls, LastCharacterIsTheFinalParagraphMark)
+{
+    struct Row { const char* markup; int count; };
+    for (const Row& r : {Row{"", 1}, Row{"ab", 3}}) {
+        SCOPED_TRACE(r.markup);
+        HostedDocument h = hostDocument(QString::fromUtf8(r.markup));
+        h.model->setSelection(0, 0);
+        const Variant characters = h.document.get(QStringLiteral("Characters"));
+        ASSERT_EQ(characters.get(QStringLiteral("Count")).toInt(), r.count);
+        const Variant mark = characters.get(QStringLiteral("Item"), {Variant(r.count)});
+        EXPECT_EQ(mark.get(QStringLiteral("Start")).toInt(), r.count - 1);
+        mark.call(QStringLiteral("Select"));
+        EXPECT_EQ(h.model->selectionStart(), r.count - 1);
+        EXPECT_EQ(h.model->selectionEnd(), r.count - 1);
+        EXPECT_EQ(mark.call(QStringLiteral("Delete")).toInt(), 0);
+        EXPECT_EQ(h.model->text(), QString::fromUtf8(r.markup)) << "the mark stays";
+        EXPECT_EQ(errorOf([&] { characters.get(QStringLiteral("Item"), {Variant(r.count + 1)}); }),
+                  QStringLiteral("A kért elem nem található a gyűjteményben: %1").arg(r.count + 1));
+        EXPECT_EQ(errorOf([&] { characters.get(QStringLiteral("Item"), {Variant(0)}); }),
+                  QStringLiteral("A kért elem nem található a gyűjteményben: 0"));
+    }
+}
+
 TEST(WordCalls, SavedDocumentOpensInASeparateApplicationTakesTheTemplateAndIsSavedOverItself)
 {
     ensureQtApplication();
