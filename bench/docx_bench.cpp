@@ -147,3 +147,59 @@ void BM_LoadAndSaveContract(benchmark::State& state)
 BENCHMARK(BM_LoadAndSaveContract)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// A long document with `tables` tables of merged cells, as price lists and schedules are laid out: 180
+// rows in each over five grid columns, every row two cells spanning two and three columns, with some
+// 6,000 characters of paragraphs before each table. 21 tables give about 280,000 characters and 7,560
+// merged cells.
+QByteArray mergedTables(int tables)
+{
+    docx::DocxFile file;
+    const QString sentence = QStringLiteral("Az ingatlan tartozékait és a leltár szerinti ingóságokat a vevő a birtokba "
+                                            "adással egyidejűleg veszi át, ");
+    for (int t = 0; t < tables; ++t) {
+        for (int p = 0; p < 20; ++p) {
+            docx::Paragraph para;
+            para.content.push_back(text(sentence + sentence + sentence));
+            file.body.blocks.push_back(docx::Block{para});
+        }
+        docx::Table table;
+        for (int r = 0; r < 180; ++r) {
+            docx::Row row;
+            for (int span : {2, 3}) {
+                docx::Paragraph cell;
+                cell.content.push_back(text(QStringLiteral("tétel %1/%2, %3 oszlop").arg(t + 1).arg(r + 1).arg(span)));
+                const QByteArray properties = "<w:tcPr><w:gridSpan w:val=\"" + QByteArray::number(span) + "\"/></w:tcPr>";
+                row.cells.push_back(docx::Cell{properties, {docx::Block{cell}}});
+            }
+            table.rows.push_back(row);
+        }
+        file.body.blocks.push_back(docx::Block{table});
+    }
+    return file.write(QStringLiteral("bench.doc"));
+}
+
+// Loading grows with the document's size, merged cells and all.
+void BM_LoadMergedTables(benchmark::State& state)
+{
+    ensureApplication();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("arlista.doc"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(mergedTables(int(state.range(0))));
+    f.close();
+    int length = 0;
+    for (auto _ : state) {
+        DocumentModel model;
+        loadDocumentFile(path, model);
+        length = model.length();
+    }
+    state.SetComplexityN(length);
+    state.counters["characters"] = length;
+}
+BENCHMARK(BM_LoadMergedTables)->Arg(3)->Arg(7)->Arg(21)->Unit(benchmark::kMillisecond)->Complexity();
+
+} // namespace

@@ -246,7 +246,12 @@ std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentMode
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     Builder builder(model, styles);
+    // One edit for the whole body: the text engine rescans the document's frames after every edit that
+    // touches a table, which made each cell merge cost the whole document; now it rescans them once.
+    QTextCursor batch(doc);
+    batch.beginEditBlock();
     builder.blocks(body.blocks);
+    batch.endEditBlock();
     std::vector<UnlistedBookmark> unlisted = builder.finish();
     doc->setUndoRedoEnabled(undo);
     return unlisted;
