@@ -5,6 +5,7 @@
 
 #include "automation/variant.h"
 #include "word/documentmodel.h"
+#include "word/textlook.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -374,10 +375,18 @@ void DocumentEditor::contextMenuEvent(QContextMenuEvent* event)
 void DocumentEditor::paintEvent(QPaintEvent* event)
 {
     QTextEdit::paintEvent(event);
+    QPainter p(viewport());
+    {
+        // The text engine draws one line of a double underline.
+        const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        p.save();
+        p.translate(-scroll);
+        drawSecondUnderlines(p, *document(), QRectF(event->rect().translated(scroll)), palette().text().color());
+        p.restore();
+    }
     if (!m_showAll)
         return;
     // A section break is drawn as a dotted double bar at its place, as wide as a blank.
-    QPainter p(viewport());
     QPen pen(palette().text().color());
     pen.setStyle(Qt::DotLine);
     p.setPen(pen);

@@ -4,6 +4,8 @@
 
 #include "automation/variant.h"
 
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -19,11 +21,20 @@ public:
     using automation::AutomationError::AutomationError;
 };
 
+// A page as a section lays it out, in points: the paper's size and the margins around the text.
+struct PageSetup {
+    QSizeF size{595.3, 841.9}; // A4, as a new document has it
+    QMarginsF margins{70.85, 70.85, 70.85, 70.85};
+    bool operator==(const PageSetup&) const = default;
+};
+
 // What a file held that the model does not show (styles, headers, footers, pictures, settings, ...);
 // the file layer keeps it with the model so that a save writes it back unchanged.
 class DocumentOrigin {
 public:
     virtual ~DocumentOrigin() = default;
+    // The page of the document's last section, which the printout uses.
+    virtual PageSetup lastPage() const { return {}; }
 };
 
 // Fills `model` from the file; on any failure throws FileError and leaves `model` as it was.

@@ -6,8 +6,11 @@
 #include "word/documenteditor.h"
 #include "word/documentmodel.h"
 #include "word/ruler.h"
+#include "word/textlook.h"
 
 #include <QAction>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -37,6 +40,7 @@ DocumentView::DocumentView(std::shared_ptr<DocumentModel> model, QWidget* parent
     layout->addWidget(m_editor, 1);
 
     connect(m_model.get(), &DocumentModel::viewSettingsChanged, this, &DocumentView::applyViewSettings);
+    connect(m_model.get(), &DocumentModel::contentReplaced, this, &DocumentView::applyViewSettings);
     applyViewSettings();
 }
 
@@ -57,6 +61,11 @@ void DocumentView::applyViewSettings()
     const ViewSettings view = m_model->viewSettings();
     m_ruler->setVisible(view.rulers);
     m_ruler->setZoom(view.zoomPercent);
+    // The text column starts past the editor's frame, the document's margin (which the zoom scales) and
+    // the room for paragraphs indented left of it (which the paragraphs' indents hold).
+    const QTextDocument* doc = m_model->document();
+    const double room = doc->rootFrame()->frameFormat().doubleProperty(TextRoomProperty);
+    m_ruler->setOrigin(m_editor->frameWidth() + int(doc->documentMargin() * view.zoomPercent / 100.0 + room));
     m_editor->setZoom(view.zoomPercent);
     m_editor->setShowAll(view.showAll);
     const Qt::ScrollBarPolicy policy = view.scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;

@@ -1,4 +1,5 @@
-// Painting of the ruler: a white band with a mark every half centimetre and a number every centimetre.
+// Painting of the ruler: a white band with a mark every half centimetre and a number every centimetre,
+// counted from the text column's left edge.
 #include "word/ruler.h"
 
 #include <QPainter>
@@ -17,6 +18,12 @@ void Ruler::setZoom(int percent)
     update();
 }
 
+void Ruler::setOrigin(int x)
+{
+    m_origin = x;
+    update();
+}
+
 QSize Ruler::sizeHint() const
 {
     return {200, fontMetrics().height() + 8};
@@ -30,8 +37,8 @@ void Ruler::paintEvent(QPaintEvent*)
     const double halfCm = logicalDpiX() / 2.54 / 2.0 * m_zoom / 100.0;
     if (halfCm < 2)
         return;
-    for (int i = 1; i * halfCm < width(); ++i) {
-        const int x = static_cast<int>(i * halfCm);
+    for (int i = 1; m_origin + i * halfCm < width(); ++i) {
+        const int x = m_origin + static_cast<int>(i * halfCm);
         if (i % 2 == 0)
             p.drawText(QRect(x - 20, 0, 40, height() - 6), Qt::AlignCenter, QString::number(i / 2));
         else

@@ -12,6 +12,9 @@ public:
     // The zoom in percent that the marks follow.
     void setZoom(int percent);
     int zoom() const { return m_zoom; }
+    // Where the text column's left edge stands, in the ruler's pixels: the marks count from there.
+    void setOrigin(int x);
+    int origin() const { return m_origin; }
     QSize sizeHint() const override;
 
 protected:
@@ -19,6 +22,7 @@ protected:
 
 private:
     int m_zoom = 100;
+    int m_origin = 0;
 };
 
 } // namespace word

@@ -43,8 +43,8 @@ TEST_F(DialogTest, PrintAsksFirstAndPrintsTheTextOrNothing)
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         ASSERT_TRUE(text.waitForFinished(30000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-        // The text engine numbers the pages at their foot.
-        EXPECT_EQ(printed, QStringLiteral("Adásvételi szerződés Kiss Péter budapesti lakos 1"));
+        // What the document holds and nothing else: no page numbers.
+        EXPECT_EQ(printed, QStringLiteral("Adásvételi szerződés Kiss Péter budapesti lakos"));
     }
 }
 

@@ -31,6 +31,9 @@ public:
     DocumentSettings settings;  // the attached template and style linking as read
     std::shared_ptr<const StyleSheet> styles = std::make_shared<StyleSheet>(); // the styles part, for display
     std::vector<UnlistedBookmark> unlistedBookmarks; // on the model's text, in the order of the file
+
+    // The body's final w:sectPr, as the main part still holds it.
+    PageSetup lastPage() const override;
 };
 
 } // namespace word::docx

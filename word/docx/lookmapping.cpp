@@ -5,6 +5,8 @@
 #include "modelproperties.h"
 #include "xmlpart.h"
 
+#include "word/textlook.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -87,6 +89,40 @@ void setAttribute(pugi::xml_node node, const char* name, int value)
     a = value;
 }
 
+bool isOn(pugi::xml_node node)
+{
+    const char* v = node.attribute("w:val").value();
+    return node && std::strcmp(v, "0") != 0 && std::strcmp(v, "false") != 0 && std::strcmp(v, "off") != 0;
+}
+
+// Lengths beyond a page's width are no table or cell width any word processor lays out.
+constexpr int MaxTableLength = 31680;
+
+// A width element (w:tblW, w:tcW, w:gridCol, a cell margin) in twentieths of a point, or in fiftieths of
+// a percent where `percent` is given and the element says pct; 0 where it gives neither.
+int widthOf(pugi::xml_node node, int* percent = nullptr)
+{
+    const char* type = node.attribute("w:type").value();
+    const QByteArray value = QByteArray(node.attribute("w:w").value()).trimmed();
+    if (std::strcmp(type, "pct") == 0 || value.endsWith('%')) {
+        if (percent)
+            *percent = std::clamp(value.endsWith('%') ? int(value.chopped(1).toDouble() * 50) : value.toInt(), 0, 5000);
+        return 0;
+    }
+    if (*type && std::strcmp(type, "dxa") != 0)
+        return 0; // auto, nil
+    return std::clamp(value.toInt(), 0, MaxTableLength);
+}
+
+void cellMargin(pugi::xml_node margins, const char* name, const char* alias, int& out)
+{
+    pugi::xml_node m = margins.child(name);
+    if (!m && alias)
+        m = margins.child(alias);
+    if (m)
+        out = widthOf(m);
+}
+
 QByteArray children(pugi::xml_node parent)
 {
     QByteArray out;
@@ -104,11 +140,13 @@ double pixelsPerTwip()
     return dpi / 1440.0;
 }
 
-void setParagraphLook(QTextBlockFormat& format, const ParagraphLook& look, int aboveAfter)
+void setParagraphLook(QTextBlockFormat& format, const ParagraphLook& look, int aboveAfter, double room)
 {
     const double px = pixelsPerTwip();
     format.setAlignment(qtAlignment(look.alignment));
-    format.setLeftMargin(look.left * px);
+    format.setLeftMargin(look.left * px + room);
+    if (room > 0)
+        format.setProperty(TextRoomProperty, room);
     format.setRightMargin(look.right * px);
     format.setTextIndent(look.firstLine * px);
     format.setTopMargin(std::max(0, look.before + aboveAfter) * px);
@@ -121,7 +159,7 @@ ParagraphLook paragraphLookOf(const QTextBlockFormat& format)
 {
     ParagraphLook look;
     look.alignment = alignmentOf(format.alignment());
-    look.left = twips(format.leftMargin());
+    look.left = twips(format.leftMargin() - format.doubleProperty(TextRoomProperty));
     look.right = twips(format.rightMargin());
     look.firstLine = twips(format.textIndent());
     // A block made by the text engine itself (pasted from elsewhere) has its margins alone.
@@ -163,6 +201,104 @@ QByteArray paragraphPropertiesFor(const QByteArray& properties, const ParagraphL
     return children(pPr);
 }
 
+bool isRightToLeft(const QByteArray& tableProperties)
+{
+    if (!tableProperties.contains("w:bidiVisual"))
+        return false;
+    pugi::xml_document holder;
+    pugi::xml_node root = holder.append_child("t");
+    XmlPart::appendFragment(root, tableProperties);
+    return isOn(root.child("w:tblPr").child("w:bidiVisual"));
+}
+
+TableLook tableLookOf(const Table& table)
+{
+    TableLook look;
+    pugi::xml_document holder;
+    pugi::xml_node root = holder.append_child("t");
+    XmlPart::appendFragment(root, table.properties);
+    const pugi::xml_node tblPr = root.child("w:tblPr");
+    look.rightToLeft = isOn(tblPr.child("w:bidiVisual"));
+    look.width = widthOf(tblPr.child("w:tblW"), &look.widthPercent);
+    const pugi::xml_node margins = tblPr.child("w:tblCellMar");
+    cellMargin(margins, "w:left", "w:start", look.cellLeft);
+    cellMargin(margins, "w:right", "w:end", look.cellRight);
+    cellMargin(margins, "w:top", nullptr, look.cellTop);
+    cellMargin(margins, "w:bottom", nullptr, look.cellBottom);
+    for (pugi::xml_node col : root.child("w:tblGrid").children("w:gridCol"))
+        look.columns.push_back(widthOf(col));
+
+    // Columns the grid leaves open take the width of a cell of one column that gives its own.
+    size_t columns = 0;
+    for (const Row& row : table.rows) {
+        size_t c = 0;
+        for (const Cell& cell : row.cells)
+            c += size_t(BodyReader::gridSpan(cell));
+        columns = std::max(columns, c);
+    }
+    look.columns.resize(std::max(columns, size_t(1)), 0);
+    for (const Row& row : table.rows) {
+        size_t c = 0;
+        for (const Cell& cell : row.cells) {
+            const int span = BodyReader::gridSpan(cell);
+            if (span == 1 && c < look.columns.size() && look.columns[c] == 0 && cell.properties.contains("w:tcW")) {
+                pugi::xml_document cellHolder;
+                pugi::xml_node tcPr = cellHolder.append_child("t");
+                XmlPart::appendFragment(tcPr, cell.properties);
+                look.columns[c] = widthOf(tcPr.child("w:tcPr").child("w:tcW"));
+            }
+            c += size_t(span);
+        }
+    }
+    return look;
+}
+
+QTextTableFormat tableFormatOf(const TableLook& look)
+{
+    QTextTableFormat format;
+    format.setBorder(1);
+    format.setCellPadding(0);
+    format.setCellSpacing(0);
+    const double px = pixelsPerTwip();
+    // The text engine gives every column a border of its own on both sides: the widths it takes are
+    // the columns' own less those, so that each column starts where the file says.
+    const double borders = 2 * format.border();
+    int known = 0;
+    int open = 0;
+    for (int w : look.columns) {
+        known += w;
+        open += w == 0;
+    }
+    // Open columns share what the table's own width leaves, or else the text column's width.
+    const int share = open && look.width > known ? (look.width - known) / open : 0;
+    QList<QTextLength> widths;
+    for (int w : look.columns) {
+        if (w == 0)
+            w = share;
+        widths.append(w > 0 ? QTextLength(QTextLength::FixedLength, std::max(1.0, w * px - borders))
+                            : QTextLength(QTextLength::PercentageLength, 100.0 / double(look.columns.size())));
+    }
+    // The text engine lays columns out from the left only.
+    if (look.rightToLeft)
+        std::reverse(widths.begin(), widths.end());
+    format.setColumnWidthConstraints(widths);
+    if (open == 0 || share > 0)
+        format.setWidth(QTextLength(QTextLength::FixedLength, std::max(known + share * open, 1) * px + borders));
+    else if (look.widthPercent > 0)
+        format.setWidth(QTextLength(QTextLength::PercentageLength, look.widthPercent / 50.0));
+    return format;
+}
+
+void setCellLook(QTextCharFormat& cellFormat, const TableLook& look)
+{
+    const double px = pixelsPerTwip();
+    // The table's and the cell's own borders stand between the column's edge and its margin.
+    cellFormat.setProperty(QTextFormat::TableCellLeftPadding, std::max(0.0, look.cellLeft * px - 2));
+    cellFormat.setProperty(QTextFormat::TableCellRightPadding, look.cellRight * px);
+    cellFormat.setProperty(QTextFormat::TableCellTopPadding, look.cellTop * px);
+    cellFormat.setProperty(QTextFormat::TableCellBottomPadding, look.cellBottom * px);
+}
+
 void setRunLook(QTextCharFormat& format, const RunLook& look)
 {
     if (look.bold)
@@ -171,6 +307,8 @@ void setRunLook(QTextCharFormat& format, const RunLook& look)
         format.setFontItalic(true);
     if (look.underline)
         format.setFontUnderline(true);
+    if (look.underline && look.doubleUnderline)
+        format.setProperty(DoubleUnderlineProperty, true);
     if (look.caps)
         format.setFontCapitalization(QFont::AllUppercase);
     if (look.size > 0)
@@ -185,6 +323,7 @@ RunLook runLookOf(const QTextCharFormat& format)
     look.bold = format.fontWeight() >= QFont::Bold;
     look.italic = format.fontItalic();
     look.underline = format.fontUnderline();
+    look.doubleUnderline = look.underline && format.boolProperty(DoubleUnderlineProperty);
     look.caps = format.fontCapitalization() == QFont::AllUppercase;
     look.size = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : 0;
     look.font = format.fontFamilies().toStringList().value(0);
@@ -208,7 +347,9 @@ void setRunProperty(pugi::xml_node rPr, RunProperty property, const RunLook& loo
     case RunProperty::Bold: off(look.bold); break;
     case RunProperty::Italic: off(look.italic); break;
     case RunProperty::Caps: off(look.caps); break;
-    case RunProperty::Underline: e.append_attribute("w:val") = look.underline ? "single" : "none"; break;
+    case RunProperty::Underline:
+        e.append_attribute("w:val") = !look.underline ? "none" : look.doubleUnderline ? "double" : "single";
+        break;
     case RunProperty::Size: e.append_attribute("w:val") = int(std::lround(look.size * 2)); break;
     case RunProperty::Font: {
         const QByteArray font = look.font.toUtf8();
@@ -235,7 +376,10 @@ void setDirectRun(Inline& piece, const StyleSheet::Looks& looks, const RunLook& 
     const RunLook& shown = looks.shown;
     set(RunProperty::Bold, wanted.bold == shown.bold, wanted.bold == base.bold);
     set(RunProperty::Italic, wanted.italic == shown.italic, wanted.italic == base.italic);
-    set(RunProperty::Underline, wanted.underline == shown.underline, wanted.underline == base.underline);
+    auto sameUnderline = [&](const RunLook& a) {
+        return a.underline == wanted.underline && (!wanted.underline || a.doubleUnderline == wanted.doubleUnderline);
+    };
+    set(RunProperty::Underline, sameUnderline(shown), sameUnderline(base));
     set(RunProperty::Caps, wanted.caps == shown.caps, wanted.caps == base.caps);
     set(RunProperty::Size, wanted.size == shown.size, wanted.size == base.size || wanted.size <= 0);
     set(RunProperty::Font, wanted.font == shown.font, wanted.font == base.font || wanted.font.isEmpty());

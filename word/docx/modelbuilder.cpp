@@ -7,13 +7,17 @@
 #include "modelproperties.h"
 
 #include "automation/variant.h"
+#include "word/textlook.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace word::docx {
 
@@ -35,6 +39,22 @@ QString plainText(const QString& text)
 class Builder {
 public:
     Builder(DocumentModel& model, const StyleSheet& styles) : m_model(model), m_styles(styles), m_cursor(model.document()) {}
+
+    // Room at the left of the text column for the paragraphs of `body` that reach left of it, in pixels.
+    void makeRoomFor(const Body& body)
+    {
+        int reach = 0;
+        for (const Block& b : body.blocks) {
+            if (const auto* p = std::get_if<Paragraph>(&b.item)) {
+                const ParagraphLook look = m_styles.paragraph(p->properties);
+                reach = std::max({reach, -look.left, -(look.left + look.firstLine)});
+            }
+        }
+        m_room = reach * pixelsPerTwip();
+        QTextFrameFormat root = m_model.document()->rootFrame()->frameFormat();
+        root.setProperty(TextRoomProperty, m_room);
+        m_model.document()->rootFrame()->setFrameFormat(root);
+    }
 
     void blocks(const std::vector<Block>& blocks)
     {
@@ -112,7 +132,7 @@ private:
         if (!p.properties.isEmpty())
             format.setProperty(ParagraphPropertiesProperty, p.properties);
         const ParagraphLook look = m_styles.paragraph(p.properties);
-        setParagraphLook(format, look, m_aboveAfter);
+        setParagraphLook(format, look, m_aboveAfter, m_depth == 0 ? m_room : 0);
         m_aboveAfter = look.after;
         if (p.properties.contains("w:pageBreakBefore") && !p.properties.contains("w:pageBreakBefore w:val=\"0\"")
             && !p.properties.contains("w:pageBreakBefore w:val=\"false\""))
@@ -170,8 +190,18 @@ private:
         }
     }
 
-    void table(const Table& t)
+    void table(const Table& file)
     {
+        const TableLook look = tableLookOf(file);
+        // The text engine lays columns out from the left only: a table shown from right to left holds
+        // each row's cells mirrored, and the file layer writes them back in the file's order.
+        std::optional<Table> mirrored;
+        if (look.rightToLeft) {
+            mirrored = file;
+            for (Row& row : mirrored->rows)
+                std::reverse(row.cells.begin(), row.cells.end());
+        }
+        const Table& t = mirrored ? *mirrored : file;
         int columns = 0;
         for (const Row& row : t.rows) {
             int n = 0;
@@ -185,11 +215,10 @@ private:
             spacer.setProperty(SpacerProperty, true);
             m_cursor.setBlockFormat(spacer);
         }
-        QTextTableFormat format;
+        QTextTableFormat format = tableFormatOf(look);
         format.setProperty(TablePropertiesProperty, t.properties);
-        format.setBorder(1);
-        format.setCellPadding(2);
-        format.setCellSpacing(0);
+        if (m_depth == 0)
+            format.setLeftMargin(m_room);
         m_aboveAfter = 0; // a table's cells and the paragraph after it take no space from above it
         QTextTable* table = m_cursor.insertTable(int(t.rows.size()), std::max(columns, 1), format);
         for (int r = 0; r < int(t.rows.size()); ++r) {
@@ -208,13 +237,16 @@ private:
                 QTextCharFormat cellFormat = cell.format();
                 cellFormat.setProperty(CellFromFileProperty, true);
                 cellFormat.setProperty(CellPropertiesProperty, row.cells[k].properties);
+                setCellLook(cellFormat, look);
                 if (k == 0)
                     cellFormat.setProperty(RowPropertiesProperty, row.properties);
                 cell.setFormat(cellFormat);
                 m_cursor = cell.firstCursorPosition();
                 m_blockFree = true;
                 m_aboveAfter = 0;
+                ++m_depth;
                 blocks(row.cells[k].blocks);
+                --m_depth;
                 c += span(row.cells[k]);
             }
         }
@@ -233,10 +265,21 @@ private:
     const StyleSheet& m_styles;
     QTextCursor m_cursor;
     int m_aboveAfter = 0; // the space after the paragraph laid out last, in twentieths of a point
+    double m_room = 0;    // the text column's room at the left, in pixels (TextRoomProperty)
+    int m_depth = 0;      // how deep in table cells the cursor stands
     bool m_blockFree = true; // the cursor's block is empty and no paragraph has taken it yet
     std::vector<Mark> m_marks;              // in the order of their starts
     std::map<QString, std::size_t> m_open;  // marks started and not yet ended, by markKey
 };
+
+// The text engine leaves out the space before a frame's first paragraph: at the top of the text the
+// root frame's margin holds it.
+void spaceAtTop(QTextDocument& doc)
+{
+    QTextFrameFormat root = doc.rootFrame()->frameFormat();
+    root.setTopMargin(doc.documentMargin() + doc.begin().blockFormat().topMargin());
+    doc.rootFrame()->setFrameFormat(root);
+}
 
 } // namespace
 
@@ -246,6 +289,7 @@ std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentMode
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     Builder builder(model, styles);
+    builder.makeRoomFor(body);
     // One edit for the whole body: the text engine rescans the document's frames after every edit that
     // touches a table, which made each cell merge cost the whole document; now it rescans them once.
     QTextCursor batch(doc);
@@ -253,6 +297,7 @@ std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentMode
     builder.blocks(body.blocks);
     batch.endEditBlock();
     std::vector<UnlistedBookmark> unlisted = builder.finish();
+    spaceAtTop(*doc);
     doc->setUndoRedoEnabled(undo);
     return unlisted;
 }

@@ -247,6 +247,7 @@ private:
         const QTextTableFormat format = table.format();
         const bool fromFile = format.hasProperty(TablePropertiesProperty);
         t.properties = format.property(TablePropertiesProperty).toByteArray();
+        const bool mirrored = isRightToLeft(t.properties); // the model holds its cells as shown
         for (int r = 0; r < table.rows(); ++r) {
             Row row;
             for (int c = 0; c < table.columns(); ++c) {
@@ -265,6 +266,8 @@ private:
                     out.blocks.push_back(Block{Paragraph{}});
                 row.cells.push_back(std::move(out));
             }
+            if (mirrored)
+                std::reverse(row.cells.begin(), row.cells.end());
             if (!row.cells.empty())
                 t.rows.push_back(std::move(row));
         }

@@ -85,8 +85,10 @@ void StyleSheet::applyRun(pugi::xml_node rPr, RunLook& look)
             look.italic = onOff(c);
         else if (is(c, "w:caps"))
             look.caps = onOff(c);
-        else if (is(c, "w:u"))
+        else if (is(c, "w:u")) {
             look.underline = std::strcmp(c.attribute("w:val").value(), "none") != 0;
+            look.doubleUnderline = std::strcmp(c.attribute("w:val").value(), "double") == 0;
+        }
         else if (is(c, "w:sz")) {
             const double size = c.attribute("w:val").as_double() / 2.0;
             if (size >= 0 && size <= 1638)

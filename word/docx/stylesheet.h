@@ -25,6 +25,7 @@ struct RunLook {
     bool caps = false;
     double size = 0;
     QString font;
+    bool doubleUnderline = false; // the underline is drawn twice (w:u double)
     bool operator==(const RunLook&) const = default;
 };
 
