@@ -34,7 +34,10 @@ QString plainText(const QString& text)
 
 class Builder {
 public:
-    Builder(DocumentModel& model, const StyleSheet& styles) : m_model(model), m_styles(styles), m_cursor(model.document()) {}
+    Builder(DocumentModel& model, const StyleSheet& styles, BesideText* beside)
+        : m_model(model), m_styles(styles), m_cursor(model.document()), m_beside(beside)
+    {
+    }
 
     void blocks(const std::vector<Block>& blocks)
     {
@@ -67,6 +70,13 @@ public:
             b.end.setPosition(mark.end);
             unlisted.push_back(std::move(b));
         }
+        if (m_beside) {
+            for (const Kept& k : m_kept) {
+                KeptElement e{QTextCursor(m_model.document()), k.item->object, k.item->wrappers};
+                e.at.setPosition(k.position);
+                m_beside->elements.push_back(std::move(e));
+            }
+        }
         return unlisted;
     }
 
@@ -75,6 +85,11 @@ private:
         QString name;
         int start = 0;
         int end = -1;
+    };
+
+    struct Kept {
+        const Inline* item;
+        int position;
     };
 
     // The run's formats as its paragraph's styles and its own properties show them.
@@ -93,6 +108,8 @@ private:
         setRunLook(f, look);
         if (!i.keptProperties.isEmpty())
             f.setProperty(RunPropertiesProperty, i.keptProperties);
+        if (!i.wrappers.empty())
+            f.setProperty(WrappersProperty, encodeWrappers(i.wrappers));
         return f;
     }
 
@@ -111,6 +128,8 @@ private:
         QTextBlockFormat format;
         if (!p.properties.isEmpty())
             format.setProperty(ParagraphPropertiesProperty, p.properties);
+        if (!p.wrappers.empty())
+            format.setProperty(BlockWrappersProperty, encodeWrappers(p.wrappers));
         const ParagraphLook look = m_styles.paragraph(p.properties);
         setParagraphLook(format, look, m_aboveAfter);
         m_aboveAfter = look.after;
@@ -148,11 +167,16 @@ private:
                 m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
                 break;
             }
+            case Inline::Kind::Kept:
+                m_kept.push_back(Kept{&i, m_cursor.position()});
+                continue;
             case Inline::Kind::BookmarkStart:
+                notePlace(i, &BesideText::markStarts);
                 m_open[markKey(i)] = m_marks.size();
                 m_marks.push_back(Mark{i.name, m_cursor.position(), -1});
                 continue;
             case Inline::Kind::BookmarkEnd: {
+                notePlace(i, &BesideText::markEnds);
                 auto it = m_open.find(markKey(i));
                 if (it != m_open.end()) {
                     m_marks[it->second].end = m_cursor.position();
@@ -187,6 +211,8 @@ private:
         }
         QTextTableFormat format;
         format.setProperty(TablePropertiesProperty, t.properties);
+        if (!t.wrappers.empty())
+            format.setProperty(TableWrappersProperty, encodeWrappers(t.wrappers));
         format.setBorder(1);
         format.setCellPadding(2);
         format.setCellSpacing(0);
@@ -208,8 +234,13 @@ private:
                 QTextCharFormat cellFormat = cell.format();
                 cellFormat.setProperty(CellFromFileProperty, true);
                 cellFormat.setProperty(CellPropertiesProperty, row.cells[k].properties);
-                if (k == 0)
+                if (!row.cells[k].wrappers.empty())
+                    cellFormat.setProperty(CellWrappersProperty, encodeWrappers(row.cells[k].wrappers));
+                if (k == 0) {
                     cellFormat.setProperty(RowPropertiesProperty, row.properties);
+                    if (!row.wrappers.empty())
+                        cellFormat.setProperty(RowWrappersProperty, encodeWrappers(row.wrappers));
+                }
                 cell.setFormat(cellFormat);
                 m_cursor = cell.firstCursorPosition();
                 m_blockFree = true;
@@ -224,6 +255,12 @@ private:
         m_aboveAfter = 0;
     }
 
+    void notePlace(const Inline& mark, QHash<QString, WrapperChain> BesideText::*places)
+    {
+        if (m_beside && !mark.wrappers.empty())
+            (m_beside->*places).insert(mark.name.toCaseFolded(), mark.wrappers);
+    }
+
     static int span(const Cell& cell) { return BodyReader::gridSpan(cell); }
 
     // The reader gives every pair an id of its own; a body made otherwise pairs by name.
@@ -236,16 +273,19 @@ private:
     bool m_blockFree = true; // the cursor's block is empty and no paragraph has taken it yet
     std::vector<Mark> m_marks;              // in the order of their starts
     std::map<QString, std::size_t> m_open;  // marks started and not yet ended, by markKey
+    BesideText* m_beside;
+    std::vector<Kept> m_kept;               // elements that take no position, where they stand
 };
 
 } // namespace
 
-std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentModel& model, const StyleSheet& styles)
+std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentModel& model, const StyleSheet& styles,
+                                                 BesideText* beside)
 {
     QTextDocument* doc = model.document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
-    Builder builder(model, styles);
+    Builder builder(model, styles, beside);
     builder.blocks(body.blocks);
     std::vector<UnlistedBookmark> unlisted = builder.finish();
     doc->setUndoRedoEnabled(undo);
