@@ -148,6 +148,12 @@ const Row rows[] = {
      R"(<w:r><w:instrText xml:space="preserve"> PAGEREF _Toc1 \h </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>1</w:t></w:r>)"
      R"(<w:r><w:fldChar w:fldCharType="end"/></w:r></w:hyperlink></w:p><w:sectPr/>)",
      "Oldal: 3\rBevezetés\t1", nullptr, nullptr},
+    {"a field whose result runs over paragraphs, its end in a paragraph of its own (a table of contents)",
+     R"(<w:p><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> TOC \o "1-3" \h </w:instrText></w:r>)"
+     R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:hyperlink w:anchor="_Toc1" w:history="1"><w:r><w:t>Első</w:t></w:r></w:hyperlink></w:p>)"
+     R"(<w:p><w:hyperlink w:anchor="_Toc2" w:history="1"><w:r><w:t>Második</w:t></w:r></w:hyperlink></w:p><w:p><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>)"
+     R"(<w:p><w:r><w:t>Szöveg</w:t></w:r></w:p><w:sectPr/>)",
+     "Első\rMásodik\r\rSzöveg", nullptr, nullptr},
     {"form fields: a check box without result and a text input with its bookmark",
      R"(<w:p><w:r><w:fldChar w:fldCharType="begin"><w:ffData><w:name w:val="Jelolo1"/><w:enabled/><w:calcOnExit w:val="0"/><w:checkBox><w:sizeAuto/>)"
      R"(<w:default w:val="0"/></w:checkBox></w:ffData></w:fldChar></w:r><w:r><w:instrText xml:space="preserve"> FORMCHECKBOX </w:instrText></w:r>)"

@@ -45,27 +45,27 @@ struct Block;
 
 struct Cell {
     QByteArray properties; // raw w:tcPr
-    WrapperChain wrappers; // content controls and custom XML around the cell
     std::vector<Block> blocks;
+    WrapperChain wrappers; // content controls and custom XML around the cell
 };
 
 struct Row {
     QByteArray properties; // raw w:tblPrEx and w:trPr
-    WrapperChain wrappers; // around the row
     std::vector<Cell> cells;
+    WrapperChain wrappers; // around the row
 };
 
 struct Table {
     QByteArray properties; // raw w:tblPr and w:tblGrid
-    WrapperChain wrappers; // around the table
     std::vector<Row> rows;
+    WrapperChain wrappers; // around the table
 };
 
 struct Paragraph {
     QByteArray properties;        // raw w:pPr children other than the section properties
     QByteArray sectionProperties; // raw w:sectPr when this paragraph ends a section, else empty
-    WrapperChain wrappers;        // content controls and custom XML around the paragraph
     std::vector<Inline> content;
+    WrapperChain wrappers;        // content controls and custom XML around the paragraph
 };
 
 struct Block {

@@ -110,6 +110,7 @@ public:
     void paragraph(pugi::xml_node p, std::vector<Inline>& out)
     {
         m_out = &out;
+        m_contentAtParagraph = m_content;
         content(p);
         // A field's code that runs on into the next paragraph: what stands in this one is kept here.
         if (inCode() && !m_fields.back().wrapper.open.isEmpty()) {
@@ -244,10 +245,16 @@ private:
             const Field ended = std::move(f);
             m_fields.pop_back();
             eraseWrapper(m_chain, ended.wrapper.id);
-            if (ended.result && m_content != ended.contentAtResult)
-                m_ends[ended.wrapper.id] = raw;
-            else
+            if (!ended.result || m_content == ended.contentAtResult) {
                 kept(ended.wrapper.open + raw); // no result: the field is kept whole
+            } else if (m_content == m_contentAtParagraph) {
+                // The end stands in a paragraph after the result's last (a table of contents): it
+                // stays in that paragraph.
+                m_ends[ended.wrapper.id] = QByteArray();
+                kept(raw);
+            } else {
+                m_ends[ended.wrapper.id] = raw;
+            }
         } else {
             kept(raw);
         }
@@ -318,6 +325,7 @@ private:
     std::map<int, QByteArray> m_ends;
     int m_content = 0;             // items of text, objects and kept elements read so far
     int m_codeRead = 0;            // elements taken into a field's code so far
+    int m_contentAtParagraph = 0;  // m_content where the paragraph being read began
     RunFormat m_format;
     QByteArray m_kept;
 };
