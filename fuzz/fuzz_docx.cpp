@@ -37,11 +37,12 @@ void intoModelAndBack(const word::docx::Body& body, const std::shared_ptr<word::
 {
     ensureApplication();
     word::DocumentModel model;
-    const auto unlisted = word::docx::ModelBuilder::build(body, model, origin ? *origin->styles : word::docx::StyleSheet());
+    word::docx::BesideText beside;
+    const auto unlisted = word::docx::ModelBuilder::build(body, model, origin ? *origin->styles : word::docx::StyleSheet(), &beside);
     model.setOrigin(origin);
     word::docx::DocxFile file;
     file.origin = origin;
-    file.body = word::docx::ModelExtractor::extract(model, unlisted);
+    file.body = word::docx::ModelExtractor::extract(model, unlisted, &beside);
     file.write(QStringLiteral("fuzz.doc"));
 }
 

@@ -6,6 +6,8 @@
 #include "automation/oleobject.h"
 #include "browser/webbrowser.h"
 #include "vcl/filedialog.h"
+#include "word/docx/package.h"
+#include "word/docx/skeleton.h"
 #include "word/documenteditor.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -300,6 +302,47 @@ TEST_F(Saving, SaveLeavesTheShownTextLaidOutAsItWas)
     EXPECT_EQ(zoom(), 70);
     EXPECT_TRUE(laidOut.isEmpty());
     EXPECT_EQ(layout->documentSize(), shown);
+}
+
+// A template another word processor wrote, with its field inside a hyperlink, a content control, a
+// complex field and a tracked deletion: filled through the editor panel and saved with the speed bar's
+// save button, the file holds every one of them, the new value inside the hyperlink.
+TEST_F(Saving, SaveButtonKeepsWhatAnotherWordProcessorWroteAroundTheFields)
+{
+    const QByteArray body =
+        R"(<w:p><w:hyperlink w:anchor="Cel"><w:r><w:t xml:space="preserve">Cím: </w:t></w:r><w:bookmarkStart w:id="0" w:name="Cim_1"/>)"
+        R"(<w:r><w:t>***</w:t></w:r><w:bookmarkEnd w:id="0"/></w:hyperlink></w:p>)"
+        R"(<w:sdt><w:sdtPr><w:tag w:val="zaradek"/><w:id w:val="5"/></w:sdtPr><w:sdtContent><w:p><w:r><w:t xml:space="preserve">Oldal </w:t></w:r>)"
+        R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> PAGE </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r>)"
+        R"(<w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r><w:del w:id="9" w:author="Jogász"><w:r><w:delText> régi</w:delText></w:r></w:del></w:p>)"
+        R"(</w:sdtContent></w:sdt><w:sectPr/>)";
+    word::docx::Package package = word::docx::Skeleton::package();
+    package.setPart(QStringLiteral("word/document.xml"),
+                    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)"
+                        + body + "</w:body></w:document>");
+    const QString path = family.filePath(QStringLiteral("idegen.dot"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(package.toZip());
+    }
+    TForm1& f = window();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    openDirect(f, path);
+    fill(f, QStringLiteral("Cim"), Address);
+    const QString target = inDocs(QStringLiteral("idegen.doc"));
+    dialogs.choose(target);
+    boxes.answer(win::IDOK);
+    QTest::mouseClick(f.SpeedItem7, Qt::LeftButton);
+    QTest::qWait(20);
+
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    expectResult(boxes.boxes()[0], SavedText);
+    const QByteArray xml = word::docx::Package::fromZip(bytes(target), target).part(QStringLiteral("word/document.xml"));
+    const QByteArray expected = QByteArray(body).replace("***", Address.toUtf8());
+    EXPECT_TRUE(xml.contains(expected)) << xml.toStdString();
+    EXPECT_EQ(bookmarkText(*readBack(target), QStringLiteral("Cim_1")), Address);
 }
 
 // A save that Word cannot write ends in the standard error box: no success, no re-open, still unsaved.

@@ -1,6 +1,6 @@
 // A short text picture of the file layer's body form, so tests compare whole bodies in one string:
 // paragraphs end in "¶", "<N>" and "</N>" are bookmark N's start and end, "→" a tab, "↵" a line
-// break, "{page}" a page break, "{obj}" a kept object, "§" a section end, tables "[row|row]" with
+// break, "{page}" a page break, "{obj}" a kept object, "{kept}" a kept element that takes no position, "§" a section end, tables "[row|row]" with
 // cells split by "‖"; a run's format stands before its text as "(b,i,u,12,Arial)".
 #pragma once
 
@@ -40,6 +40,7 @@ inline QString paragraphText(const word::docx::Paragraph& p)
         case K::Object: s += QStringLiteral("{obj}"); break;
         case K::BookmarkStart: s += QStringLiteral("<") + i.name + QStringLiteral(">"); break;
         case K::BookmarkEnd: s += QStringLiteral("</") + i.name + QStringLiteral(">"); break;
+        case K::Kept: s += QStringLiteral("{kept}"); break;
         }
     }
     if (!p.sectionProperties.isEmpty())

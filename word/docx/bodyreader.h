@@ -15,6 +15,8 @@ public:
     static Body read(pugi::xml_node container);
     // One w:p; bookmark marks keep their ids and get no names yet.
     static Paragraph readParagraph(pugi::xml_node p);
+    // The properties and section properties of a w:p.
+    static void readParagraphProperties(pugi::xml_node p, Paragraph& para);
     // The modelled formats of a w:rPr (or of its kept children under any parent).
     static RunFormat readRunFormat(pugi::xml_node rPr);
     // How many grid columns the cell spans (its w:gridSpan, 1 to 63).

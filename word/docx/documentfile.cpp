@@ -33,7 +33,7 @@ void loadDocumentFile(const QString& path, DocumentModel& model)
 
     const docx::DocxFile read = docx::DocxFile::read(bytes, name);
     DocumentModel fresh;
-    read.origin->unlistedBookmarks = docx::ModelBuilder::build(read.body, fresh, *read.origin->styles);
+    read.origin->unlistedBookmarks = docx::ModelBuilder::build(read.body, fresh, *read.origin->styles, &read.origin->beside);
     fresh.setSettings(read.settings);
     fresh.setOrigin(read.origin);
     fresh.setFilePath(path);
@@ -45,8 +45,8 @@ void saveDocumentFile(const DocumentModel& model, const QString& path)
     const QString name = QDir::toNativeSeparators(path);
     docx::DocxFile file;
     file.origin = std::dynamic_pointer_cast<docx::DocxOrigin>(model.origin());
-    file.body = docx::ModelExtractor::extract(model, file.origin ? file.origin->unlistedBookmarks
-                                                                 : std::vector<docx::UnlistedBookmark>());
+    file.body = file.origin ? docx::ModelExtractor::extract(model, file.origin->unlistedBookmarks, &file.origin->beside)
+                            : docx::ModelExtractor::extract(model);
     file.settings = model.settings();
     const QByteArray bytes = file.write(name);
 

@@ -217,7 +217,10 @@ QByteArray DocxFile::write(const QString& fileName) const
     XmlPart::parse(doc, package.part(mainPart), mainPart, fileName);
     pugi::xml_node body = bodyOf(doc, mainPart, fileName);
     // The last section's properties stay as they were; everything else in the body is the model's.
+    // Indented XML leaves blanks between the elements: the last element is what counts.
     pugi::xml_node finalSection = body.last_child();
+    while (finalSection && finalSection.type() != pugi::node_element)
+        finalSection = finalSection.previous_sibling();
     if (std::strcmp(finalSection.name(), "w:sectPr") != 0)
         finalSection = pugi::xml_node();
     for (pugi::xml_node c = body.first_child(); c;) {

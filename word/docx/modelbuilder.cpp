@@ -38,7 +38,10 @@ QString plainText(const QString& text)
 
 class Builder {
 public:
-    Builder(DocumentModel& model, const StyleSheet& styles) : m_model(model), m_styles(styles), m_cursor(model.document()) {}
+    Builder(DocumentModel& model, const StyleSheet& styles, BesideText* beside)
+        : m_model(model), m_styles(styles), m_cursor(model.document()), m_beside(beside)
+    {
+    }
 
     // Room at the left of the text column for the paragraphs of `body` that reach left of it, in pixels.
     void makeRoomFor(const Body& body)
@@ -87,6 +90,13 @@ public:
             b.end.setPosition(mark.end);
             unlisted.push_back(std::move(b));
         }
+        if (m_beside) {
+            for (const Kept& k : m_kept) {
+                KeptElement e{QTextCursor(m_model.document()), k.item->object, k.item->wrappers};
+                e.at.setPosition(k.position);
+                m_beside->elements.push_back(std::move(e));
+            }
+        }
         return unlisted;
     }
 
@@ -95,6 +105,11 @@ private:
         QString name;
         int start = 0;
         int end = -1;
+    };
+
+    struct Kept {
+        const Inline* item;
+        int position;
     };
 
     // The run's formats as its paragraph's styles and its own properties show them.
@@ -113,6 +128,8 @@ private:
         setRunLook(f, look);
         if (!i.keptProperties.isEmpty())
             f.setProperty(RunPropertiesProperty, i.keptProperties);
+        if (!i.wrappers.empty())
+            f.setProperty(WrappersProperty, encodeWrappers(i.wrappers));
         return f;
     }
 
@@ -131,6 +148,8 @@ private:
         QTextBlockFormat format;
         if (!p.properties.isEmpty())
             format.setProperty(ParagraphPropertiesProperty, p.properties);
+        if (!p.wrappers.empty())
+            format.setProperty(BlockWrappersProperty, encodeWrappers(p.wrappers));
         const ParagraphLook look = m_styles.paragraph(p.properties);
         setParagraphLook(format, look, m_aboveAfter, m_depth == 0 ? m_room : 0);
         m_aboveAfter = look.after;
@@ -168,11 +187,16 @@ private:
                 m_cursor.insertText(QString(QChar::ObjectReplacementCharacter), f);
                 break;
             }
+            case Inline::Kind::Kept:
+                m_kept.push_back(Kept{&i, m_cursor.position()});
+                continue;
             case Inline::Kind::BookmarkStart:
+                notePlace(i, &BesideText::markStarts);
                 m_open[markKey(i)] = m_marks.size();
                 m_marks.push_back(Mark{i.name, m_cursor.position(), -1});
                 continue;
             case Inline::Kind::BookmarkEnd: {
+                notePlace(i, &BesideText::markEnds);
                 auto it = m_open.find(markKey(i));
                 if (it != m_open.end()) {
                     m_marks[it->second].end = m_cursor.position();
@@ -219,6 +243,8 @@ private:
         format.setProperty(TablePropertiesProperty, t.properties);
         if (m_depth == 0)
             format.setLeftMargin(m_room);
+        if (!t.wrappers.empty())
+            format.setProperty(TableWrappersProperty, encodeWrappers(t.wrappers));
         m_aboveAfter = 0; // a table's cells and the paragraph after it take no space from above it
         QTextTable* table = m_cursor.insertTable(int(t.rows.size()), std::max(columns, 1), format);
         for (int r = 0; r < int(t.rows.size()); ++r) {
@@ -238,8 +264,13 @@ private:
                 cellFormat.setProperty(CellFromFileProperty, true);
                 cellFormat.setProperty(CellPropertiesProperty, row.cells[k].properties);
                 setCellLook(cellFormat, look);
-                if (k == 0)
+                if (!row.cells[k].wrappers.empty())
+                    cellFormat.setProperty(CellWrappersProperty, encodeWrappers(row.cells[k].wrappers));
+                if (k == 0) {
                     cellFormat.setProperty(RowPropertiesProperty, row.properties);
+                    if (!row.wrappers.empty())
+                        cellFormat.setProperty(RowWrappersProperty, encodeWrappers(row.wrappers));
+                }
                 cell.setFormat(cellFormat);
                 m_cursor = cell.firstCursorPosition();
                 m_blockFree = true;
@@ -256,6 +287,12 @@ private:
         m_aboveAfter = 0;
     }
 
+    void notePlace(const Inline& mark, QHash<QString, WrapperChain> BesideText::*places)
+    {
+        if (m_beside && !mark.wrappers.empty())
+            (m_beside->*places).insert(mark.name.toCaseFolded(), mark.wrappers);
+    }
+
     static int span(const Cell& cell) { return BodyReader::gridSpan(cell); }
 
     // The reader gives every pair an id of its own; a body made otherwise pairs by name.
@@ -270,6 +307,8 @@ private:
     bool m_blockFree = true; // the cursor's block is empty and no paragraph has taken it yet
     std::vector<Mark> m_marks;              // in the order of their starts
     std::map<QString, std::size_t> m_open;  // marks started and not yet ended, by markKey
+    BesideText* m_beside;
+    std::vector<Kept> m_kept;               // elements that take no position, where they stand
 };
 
 // The text engine leaves out the space before a frame's first paragraph: at the top of the text the
@@ -283,12 +322,13 @@ void spaceAtTop(QTextDocument& doc)
 
 } // namespace
 
-std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentModel& model, const StyleSheet& styles)
+std::vector<UnlistedBookmark> ModelBuilder::build(const Body& body, DocumentModel& model, const StyleSheet& styles,
+                                                 BesideText* beside)
 {
     QTextDocument* doc = model.document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
-    Builder builder(model, styles);
+    Builder builder(model, styles, beside);
     builder.makeRoomFor(body);
     // One edit for the whole body: the text engine rescans the document's frames after every edit that
     // touches a table, which made each cell merge cost the whole document; now it rescans them once.

@@ -14,9 +14,10 @@ class ModelBuilder {
 public:
     // Fills the empty `model` with `body`, its paragraphs and runs laid out as `styles` and their own
     // properties say. The bookmarks the model refuses (names Word would not take)
-    // come back held on the model's text, for the file layer to keep beside the model.
+    // come back held on the model's text, for the file layer to keep beside the model; so do, in
+    // `beside`, the elements that take no position and the places of the bookmark marks.
     static std::vector<UnlistedBookmark> build(const Body& body, DocumentModel& model,
-                                                const StyleSheet& styles = StyleSheet());
+                                                const StyleSheet& styles = StyleSheet(), BesideText* beside = nullptr);
 };
 
 } // namespace word::docx

@@ -19,21 +19,27 @@ namespace {
 
 struct Event {
     int position = 0;
-    int rank = 0; // at one position: ends of bookmarks with text, then starts, then ends of empty ones
+    int rank = 0; // at one position: ends of bookmarks with text, kept elements, starts, ends of empty ones
     int length = 0;
     QString name;
     bool start = false;
     QString id; // pairs the marks of an unlisted bookmark; empty = paired by name
+    const KeptElement* kept = nullptr; // a kept element instead of a mark
 };
 
-std::vector<Event> eventsOf(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted)
+std::vector<Event> eventsOf(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted,
+                            const BesideText* beside)
 {
     std::vector<Event> events;
     auto add = [&](const QString& name, int start, int end, const QString& id = QString()) {
         const int length = end - start;
-        events.push_back({start, 1, length, name, true, id});
-        events.push_back({end, length == 0 ? 2 : 0, length, name, false, id});
+        events.push_back({start, 2, length, name, true, id});
+        events.push_back({end, length == 0 ? 3 : 0, length, name, false, id});
     };
+    if (beside)
+        for (const KeptElement& k : beside->elements)
+            if (k.at.document() == model.document())
+                events.push_back({k.at.position(), 1, 0, QString(), false, QString(), &k});
     for (const BookmarkInfo& b : model.bookmarks(true))
         if (!b.name.startsWith(subdocumentBookmarkPrefix(), Qt::CaseInsensitive))
             add(b.name, b.start, b.end);
@@ -51,6 +57,8 @@ std::vector<Event> eventsOf(const DocumentModel& model, const std::vector<Unlist
             return a.position < b.position;
         if (a.rank != b.rank)
             return a.rank < b.rank;
+        if (a.kept || b.kept)
+            return false; // kept elements stay in the order of the file
         // Enclosing bookmarks open first and close last.
         return a.start ? a.length > b.length : a.length < b.length;
     });
@@ -66,8 +74,9 @@ std::shared_ptr<const StyleSheet> stylesOf(const DocumentModel& model)
 
 class Extractor {
 public:
-    Extractor(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted)
-        : m_events(eventsOf(model, unlisted)), m_styles(stylesOf(model)), m_defaultFont(model.document()->defaultFont())
+    Extractor(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted, const BesideText* beside)
+        : m_events(eventsOf(model, unlisted, beside)), m_beside(beside), m_styles(stylesOf(model)),
+          m_defaultFont(model.document()->defaultFont())
     {
     }
 
@@ -116,18 +125,31 @@ private:
     static bool onlyMarks(const Paragraph& p)
     {
         return std::all_of(p.content.begin(), p.content.end(), [](const Inline& i) {
-            return i.kind == Inline::Kind::BookmarkStart || i.kind == Inline::Kind::BookmarkEnd;
+            return i.kind == Inline::Kind::BookmarkStart || i.kind == Inline::Kind::BookmarkEnd || i.kind == Inline::Kind::Kept;
         });
     }
 
     void emitUpTo(int position, Paragraph& p)
     {
         for (; m_next < m_events.size() && m_events[m_next].position <= position; ++m_next) {
-            Inline mark;
-            mark.kind = m_events[m_next].start ? Inline::Kind::BookmarkStart : Inline::Kind::BookmarkEnd;
-            mark.name = m_events[m_next].name;
-            mark.id = m_events[m_next].id;
-            p.content.push_back(mark);
+            const Event& e = m_events[m_next];
+            Inline item;
+            if (e.kept) {
+                item.kind = Inline::Kind::Kept;
+                item.object = e.kept->raw;
+                item.wrappers = e.kept->wrappers;
+                p.content.push_back(std::move(item));
+                continue;
+            }
+            item.kind = e.start ? Inline::Kind::BookmarkStart : Inline::Kind::BookmarkEnd;
+            item.name = e.name;
+            item.id = e.id;
+            if (m_beside) {
+                const auto& places = e.start ? m_beside->markStarts : m_beside->markEnds;
+                if (auto it = places.find(e.name.toCaseFolded()); it != places.end())
+                    item.wrappers = *it;
+            }
+            p.content.push_back(std::move(item));
         }
     }
 
@@ -141,6 +163,7 @@ private:
             return; // its marks go to the next paragraph
         Paragraph p;
         p.properties = format.property(ParagraphPropertiesProperty).toByteArray();
+        p.wrappers = decodeWrappers(format.property(BlockWrappersProperty).toByteArray());
         p.properties = paragraphPropertiesFor(p.properties, m_styles->paragraph(p.properties), paragraphLookOf(format));
         const bool pageBreak = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
         p.properties = pageBreakBefore(p.properties, pageBreak, p);
@@ -151,6 +174,7 @@ private:
             const QTextCharFormat cf = fragment.charFormat();
             Inline piece;
             piece.keptProperties = cf.property(RunPropertiesProperty).toByteArray();
+            piece.wrappers = decodeWrappers(cf.property(WrappersProperty).toByteArray());
             directFormat(cf, p.properties, piece);
             for (int k = 0; k < text.size(); ++k) {
                 const int position = fragment.position() + k;
@@ -225,12 +249,13 @@ private:
             p.sectionProperties = section.startsWith("<w:sectPr") ? section : QByteArray("<w:sectPr/>");
             Paragraph rest;
             rest.properties = p.properties;
+            rest.wrappers = p.wrappers;
             out.push_back(Block{std::move(p)});
             p = std::move(rest);
             m_split = true;
         } else {
             if (!p.content.empty() && p.content.back().kind == Inline::Kind::Text && p.content.back().format == piece.format
-                && p.content.back().keptProperties == piece.keptProperties)
+                && p.content.back().keptProperties == piece.keptProperties && p.content.back().wrappers == piece.wrappers)
                 p.content.back().text += c;
             else {
                 Inline i = piece;
@@ -248,6 +273,7 @@ private:
         const bool fromFile = format.hasProperty(TablePropertiesProperty);
         t.properties = format.property(TablePropertiesProperty).toByteArray();
         const bool mirrored = isRightToLeft(t.properties); // the model holds its cells as shown
+        t.wrappers = decodeWrappers(format.property(TableWrappersProperty).toByteArray());
         for (int r = 0; r < table.rows(); ++r) {
             Row row;
             for (int c = 0; c < table.columns(); ++c) {
@@ -257,10 +283,13 @@ private:
                 const QTextCharFormat cf = cell.format();
                 if (fromFile && !cf.boolProperty(CellFromFileProperty))
                     continue;
-                if (row.cells.empty())
+                if (row.cells.empty()) {
                     row.properties = cf.property(RowPropertiesProperty).toByteArray();
+                    row.wrappers = decodeWrappers(cf.property(RowWrappersProperty).toByteArray());
+                }
                 Cell out;
                 out.properties = cf.property(CellPropertiesProperty).toByteArray();
+                out.wrappers = decodeWrappers(cf.property(CellWrappersProperty).toByteArray());
                 frame(cell.begin(), out.blocks);
                 if (out.blocks.empty())
                     out.blocks.push_back(Block{Paragraph{}});
@@ -276,6 +305,7 @@ private:
     }
 
     std::vector<Event> m_events;
+    const BesideText* m_beside;
     std::shared_ptr<const StyleSheet> m_styles;
     QFont m_defaultFont;
     size_t m_next = 0;
@@ -284,10 +314,11 @@ private:
 
 } // namespace
 
-Body ModelExtractor::extract(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted)
+Body ModelExtractor::extract(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted,
+                             const BesideText* beside)
 {
     Body body;
-    Extractor extractor(model, unlisted);
+    Extractor extractor(model, unlisted, beside);
     extractor.frame(model.document()->rootFrame()->begin(), body.blocks);
     extractor.finish(body.blocks);
     return body;

@@ -12,8 +12,9 @@ namespace word::docx {
 class ModelExtractor {
 public:
     // The body that the model shows, with the kept properties it carries, and the `unlisted` bookmarks
-    // held on its text at the places they have come to.
-    static Body extract(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted = {});
+    // held on its text at the places they have come to, and what `beside` holds at its places.
+    static Body extract(const DocumentModel& model, const std::vector<UnlistedBookmark>& unlisted = {},
+                        const BesideText* beside = nullptr);
 };
 
 } // namespace word::docx

@@ -26,6 +26,15 @@ inline constexpr int SpacerProperty = FileLayerProperty + 7;
 // gives them; the block's top margin shows their sum with the space after the paragraph above.
 inline constexpr int SpaceBeforeProperty = FileLayerProperty + 8;
 inline constexpr int SpaceAfterProperty = FileLayerProperty + 9;
+// The wrappers (wrappers.h, encoded) an item stood in: on the character format of text and objects,
+// the block format of a paragraph, the table format, the cell format of a row's first cell for the
+// row's, and each cell format for the cell's own (QByteArray). Text typed inside a wrapper takes it
+// with the rest of its format.
+inline constexpr int WrappersProperty = FileLayerProperty + 20;
+inline constexpr int BlockWrappersProperty = FileLayerProperty + 21;
+inline constexpr int TableWrappersProperty = FileLayerProperty + 22;
+inline constexpr int RowWrappersProperty = FileLayerProperty + 23;
+inline constexpr int CellWrappersProperty = FileLayerProperty + 24;
 
 // Subdocuments travel inside the file as hidden bookmarks of this name and a number, so a document is
 // one self-contained file that any word processor opens with the whole text.
