@@ -21,6 +21,7 @@
 #include "vcl/fontheight.h"
 #include "vcl/formplacement.h"
 #include "vcl/guard.h"
+#include "vcl/leastsize.h"
 #include "vcl/menubarescape.h"
 #include "vcl/savedialog.h"
 #include "vcl/singlelineedit.h"
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 
 #include <cmath>
 
@@ -130,6 +132,22 @@ void TForm1::SetUpForm()
     resize(992, 658 + MainMenu1->sizeHint().height());
     if (layout() != nullptr)
         layout()->activate();
+    KeepFieldSideWhole();
+}
+
+void TForm1::KeepFieldSideWhole()
+{
+    const auto* fields = qobject_cast<const vcl::TAlignLayout*>(ScrollBox1Contents->layout());
+    if (fields == nullptr)
+        return;
+    // Below its least height the field side scrolls; it has no horizontal scroll bar, so its width is
+    // kept, with room for the vertical bar that shows when the window is low.
+    const QSize whole = fields->WholeSize().expandedTo(ScrollBox1Contents->minimumSize());
+    const int frame = 2 * ScrollBox1->frameWidth();
+    const int bar = ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox1);
+    setMinimumSize(width() - (ScrollBox1->width() - frame) + whole.width() + bar,
+                   height() - (ScrollBox1->height() - frame) + whole.height());
+    vcl::KeepLeastSize(this);
 }
 
 void TForm1::SetUpFieldGrid()

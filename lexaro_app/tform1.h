@@ -131,6 +131,9 @@ private:
     void SetUpForm();
     void SetUpFieldGrid();
     void SetUpDialogs();
+    // The window's least size: every control of the field side whole beside the document panel, the
+    // speed bar and the splitter, all of them in view at once.
+    void KeepFieldSideWhole();
 
     // --- life-cycle helpers (tform1.cpp)
     // Runs one step of creation or closing: an error ends that step only and shows the standard error

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Runs one command on a real X display of its own (Xvfb, 1280 x 1024), with Qt's xcb platform.
-# With --wm the openbox window manager runs there first, so windows get frames as on a user's desktop.
+# With --wm a window manager runs there first, so windows get frames as on a user's desktop: openbox, or the
+# one named by --wm=NAME (openbox, icewm, fluxbox, metacity, xfwm4). The command finds its name in
+# $LEXARO_DESKTOP_WM (empty without one), since each draws its own frames and binds its own keys.
 # Tests that need focus, window activation, menus or frames run through this; each gets a fresh display.
 set -euo pipefail
 
-wm=0
-if [ "${1:-}" = "--wm" ]; then wm=1; shift; fi
+wm=
+case "${1:-}" in
+  --wm) wm=openbox; shift ;;
+  --wm=*) wm="${1#--wm=}"; shift ;;
+esac
 
 tmp="$(mktemp -d)"
 pids=()
@@ -23,15 +28,27 @@ for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
 [ -s "$tmp/display" ] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$tmp/display")"
 
-if [ "$wm" = 1 ]; then
-  openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+if [ -n "$wm" ]; then
+  # Each runs with its shipped defaults, and keeps its configuration in the scratch folder.
+  case "$wm" in
+    openbox) openbox --sm-disable >"$tmp/wm.log" 2>&1 & ;;
+    icewm) HOME="$tmp" icewm >"$tmp/wm.log" 2>&1 & ;;
+    fluxbox) HOME="$tmp" fluxbox >"$tmp/wm.log" 2>&1 & ;;
+    metacity) HOME="$tmp" metacity >"$tmp/wm.log" 2>&1 & ;;
+    # xfwm4 keeps its settings behind a session bus.
+    xfwm4) HOME="$tmp" dbus-run-session xfwm4 --compositor=off >"$tmp/wm.log" 2>&1 & ;;
+    *) echo "unknown window manager: $wm" >&2; exit 2 ;;
+  esac
   pids+=($!)
   # The window manager is ready once it has announced itself on the root window.
+  ready=0
   for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then ready=1; break; fi
     sleep 0.05
   done
+  [ "$ready" = 1 ] || { echo "$wm did not start:" >&2; cat "$tmp/wm.log" >&2; exit 1; }
 fi
+export LEXARO_DESKTOP_WM="$wm"
 
 export QT_QPA_PLATFORM=xcb
 "$@"

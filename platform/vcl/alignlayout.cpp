@@ -20,6 +20,34 @@ bool hasPlacementProperties(const QWidget* w)
     return w->property("Align").isValid() || w->property("Anchors").isValid();
 }
 
+int anchorsOf(const QWidget* w)
+{
+    const QVariant prop = w->property("Anchors");
+    return prop.isValid() ? TAlignLayout::ParseAnchors(prop.toString()) : (akLeft | akTop);
+}
+
+// A control's span in one direction, and how it follows the container there.
+struct Span {
+    int low = 0;       // left or top
+    int high = 0;      // one past right or bottom
+    bool lowMoves = false;  // anchored at the far edge only
+    bool highMoves = false; // anchored at the far edge
+    int minimum = 0;   // the least length it can be given
+};
+
+int minimumLength(const QWidget* w, bool vertical)
+{
+    const QSize hint = w->minimumSizeHint();
+    int length = vertical ? w->minimumHeight() : w->minimumWidth();
+    if (hint.isValid())
+        length = qMax(length, vertical ? hint.height() : hint.width());
+    if (const auto* inner = qobject_cast<const TAlignLayout*>(w->layout())) {
+        const QSize whole = inner->WholeSize();
+        length = qMax(length, vertical ? whole.height() : whole.width());
+    }
+    return length;
+}
+
 } // namespace
 
 TAlignLayout::TAlignLayout(QWidget* container) : QLayout(container)
@@ -119,10 +147,69 @@ QSize TAlignLayout::minimumSize() const
     return QSize(0, 0);
 }
 
+QSize TAlignLayout::WholeSize() const
+{
+    return QSize(wholeExtent(false), wholeExtent(true));
+}
+
+int TAlignLayout::wholeExtent(bool vertical) const
+{
+    const int size = vertical ? m_size.height() : m_size.width();
+    const int lowAnchor = vertical ? akTop : akLeft;
+    const int highAnchor = vertical ? akBottom : akRight;
+    QList<Span> spans;
+    QList<QRect> rects;
+    for (QLayoutItem* item : m_items) {
+        QWidget* w = item->widget();
+        if (w == nullptr || w->isHidden() || !alignOf(w).isEmpty() || !m_placements.contains(w))
+            continue;
+        const QRect r = anchored(w, m_placements.value(w), m_size);
+        const int anchors = anchorsOf(w);
+        Span span;
+        span.low = vertical ? r.top() : r.left();
+        span.high = span.low + (vertical ? r.height() : r.width());
+        span.highMoves = (anchors & highAnchor) != 0;
+        span.lowMoves = span.highMoves && (anchors & lowAnchor) == 0;
+        span.minimum = minimumLength(w, vertical);
+        spans.append(span);
+        rects.append(r);
+    }
+    if (spans.isEmpty())
+        return 0;
+    int lowMargin = size;
+    int highMargin = size;
+    for (const Span& s : std::as_const(spans)) {
+        lowMargin = qMin(lowMargin, s.low);
+        highMargin = qMin(highMargin, size - s.high);
+    }
+    lowMargin = qMax(0, lowMargin);
+    highMargin = qMax(0, highMargin);
+    // The most the container may shrink from its present size: each bound below is one control's or one
+    // pair's.
+    int shrink = size;
+    for (int i = 0; i < spans.size(); ++i) {
+        const Span& s = spans[i];
+        if (s.lowMoves)
+            shrink = qMin(shrink, s.low - lowMargin);
+        else if (!s.highMoves)
+            shrink = qMin(shrink, size - highMargin - s.high);
+        else
+            shrink = qMin(shrink, s.high - s.low - s.minimum);
+        for (int j = 0; j < spans.size(); ++j) {
+            const Span& t = spans[j];
+            // A control whose far side stays, beside one that comes nearer as the container shrinks.
+            const bool across = vertical ? rects[i].right() >= rects[j].left() && rects[j].right() >= rects[i].left()
+                                         : rects[i].bottom() >= rects[j].top() && rects[j].bottom() >= rects[i].top();
+            if (i != j && across && !s.highMoves && t.lowMoves && s.high <= t.low)
+                shrink = qMin(shrink, t.low - s.high);
+        }
+    }
+    return qMax(0, size - qMax(0, shrink));
+}
+
 QRect TAlignLayout::anchored(QWidget* child, const Placement& p, const QSize& size) const
 {
-    const QVariant prop = child->property("Anchors");
-    const int anchors = prop.isValid() ? ParseAnchors(prop.toString()) : (akLeft | akTop);
+    const int anchors = anchorsOf(child);
     const int dw = size.width() - p.referenceSize.width();
     const int dh = size.height() - p.referenceSize.height();
     QRect r = p.reference;

@@ -35,6 +35,12 @@ public:
     // The anchors named in a text such as "akLeft,akRight,akBottom".
     static int ParseAnchors(const QString& text);
 
+    // The smallest container size at which every shown anchored control stays whole: inside the container,
+    // at least as far from its edges as the nearest control is now, no smaller than its own minimum (for a
+    // container, what its own align layout needs), and clear of every control it is clear of now. Docked
+    // controls are not counted. Each direction is taken on its own.
+    QSize WholeSize() const;
+
     void addItem(QLayoutItem* item) override;
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
@@ -57,6 +63,8 @@ private:
     };
     void track(QWidget* child);
     QRect anchored(QWidget* child, const Placement& p, const QSize& size) const;
+    // WholeSize in one direction: the width, or with `vertical` the height.
+    int wholeExtent(bool vertical) const;
 
     QList<QLayoutItem*> m_items;
     QHash<QWidget*, Placement> m_placements;

@@ -2,6 +2,7 @@
 #include "vcl/formplacement.h"
 
 #include "vcl/framemargins.h"
+#include "vcl/normalplacement.h"
 #include "vcl/speedbar.h"
 
 #include "registry/treginifile.h"
@@ -33,12 +34,16 @@ void CentreOnScreen(QWidget* form)
     // is asked for it.
     form->winId();
     const QRect area = screen->geometry();
-    const QSize frame = form->size().grownBy(FrameMargins(form));
-    MoveFrameTo(form, QPoint(area.left() + std::max(0, (area.width() - frame.width()) / 2),
-                             area.top() + std::max(0, (area.height() - frame.height()) / 2)));
+    PlaceFrame(form, [form, area](const QMargins& margins) {
+        const QSize frame = form->size().grownBy(margins);
+        return QPoint(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+                      area.top() + std::max(0, (area.height() - frame.height()) / 2));
+    });
 }
 
-TFormPlacement::TFormPlacement(QWidget* form) : QObject(form), m_form(form) {}
+TFormPlacement::TFormPlacement(QWidget* form) : QObject(form), m_form(form), m_normal(new TNormalPlacement(form))
+{
+}
 
 void TFormPlacement::AddSpeedBar(TSpeedBar* bar)
 {
@@ -61,19 +66,27 @@ void TFormPlacement::RestoreFormPlacement()
         return;
     registry::TRegIniFile ini(IniFileName);
     const QString section = FormSection();
-    m_normalFrame = FrameMargins(m_form);
     const int width = ini.ReadInteger(section, kWidth, -1);
     const int height = ini.ReadInteger(section, kHeight, -1);
     if (width > 0 && height > 0) {
         m_form->resize(width, height);
         const QPoint frame(ini.ReadInteger(section, kLeft, m_form->x()), ini.ReadInteger(section, kTop, m_form->y()));
         MoveFrameTo(m_form, frame);
+        // What the user last saw in the normal state, also when the window comes back maximised.
+        m_normal->Seed(QRect(frame, m_form->size()));
     } else if (m_form->property("Position").toString() == QLatin1String("poScreenCenter")) {
         CentreOnScreen(m_form);
     }
+    // Maximised once the window manager has framed the window in its normal placement: some (icewm)
+    // give a window mapped maximised its maximised rectangle back as the normal one.
     const int state = ini.ReadInteger(section, kState, 0);
-    if (state == 2)
-        m_form->setWindowState(m_form->windowState() | Qt::WindowMaximized);
+    if (state == 2) {
+        QPointer<QWidget> form = m_form;
+        WhenFramed(m_form, [form](const QMargins&) {
+            if (form != nullptr)
+                form->setWindowState(form->windowState() | Qt::WindowMaximized);
+        });
+    }
 
     for (const QPointer<TSpeedBar>& bar : std::as_const(m_bars)) {
         if (bar == nullptr)
@@ -103,12 +116,16 @@ void TFormPlacement::SaveFormPlacement()
     const Qt::WindowStates states = m_form->windowState();
     const int state = states.testFlag(Qt::WindowMaximized) ? 2 : states.testFlag(Qt::WindowMinimized) ? 1 : 0;
     ini.WriteInteger(section, kState, state);
-    // A maximised window keeps the rectangle it comes back to. Left and Top are those of the frame, where
-    // the restore puts the frame back; Width and Height those of the client area.
-    const QRect r = state == 0 ? m_form->geometry() : m_form->normalGeometry();
-    const QMargins frame = state != 0 && m_normalFrame ? *m_normalFrame : FrameMargins(m_form);
-    ini.WriteInteger(section, kLeft, r.x() - frame.left());
-    ini.WriteInteger(section, kTop, r.y() - frame.top());
+    // A maximised or minimised window keeps the rectangle it comes back to. Left and Top are those of the
+    // frame, where the restore puts the frame back; Width and Height those of the client area.
+    QRect r = state != 0 ? m_normal->Normal() : QRect();
+    if (!r.isValid()) {
+        const QRect client = state != 0 ? m_form->normalGeometry() : m_form->geometry();
+        const QMargins frame = FrameMargins(m_form);
+        r = QRect(client.topLeft() - QPoint(frame.left(), frame.top()), client.size());
+    }
+    ini.WriteInteger(section, kLeft, r.x());
+    ini.WriteInteger(section, kTop, r.y());
     ini.WriteInteger(section, kWidth, r.width());
     ini.WriteInteger(section, kHeight, r.height());
     for (const QPointer<TSpeedBar>& bar : std::as_const(m_bars)) {

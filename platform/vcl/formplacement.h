@@ -3,17 +3,15 @@
 #pragma once
 
 #include <QList>
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <optional>
 
 class QWidget;
 
 namespace vcl {
 
+class TNormalPlacement;
 class TSpeedBar;
 
 // Puts `form`, its frame included, in the middle of its screen; a form larger than the screen keeps
@@ -41,14 +39,13 @@ public:
     // Gives the window its stored position and state, and the bars their stored layout. With no
     // position stored, a window whose "Position" property is "poScreenCenter" is centred on the screen.
     void RestoreFormPlacement();
-    // Stores the window's position and state and the bars' layout.
+    // Stores the window's position and state and the bars' layout; for a maximised or minimised window,
+    // the normal position and size the user last saw it in.
     void SaveFormPlacement();
 
 private:
     QPointer<QWidget> m_form;
-    // The frame around the window in its normal state, as the restore found it: a window manager may draw
-    // a maximised window with another frame, while the stored Left and Top are those of the normal one.
-    std::optional<QMargins> m_normalFrame;
+    TNormalPlacement* m_normal;
     QList<QPointer<TSpeedBar>> m_bars;
 };
 

@@ -1,6 +1,7 @@
 // The main window's layout is a function of its size: after any sequence of resizes through the window
 // manager, every control of the field side, the speed bar and the document panel stands exactly where it
-// stands when the program starts at that size.
+// stands when the program starts at that size. The window shrinks no further than keeps the field side whole.
+#include "fieldside.h"
 #include "mainwindowfixture.h"
 #include "windowmanager.h"
 
@@ -74,7 +75,8 @@ std::string Differences(const QMap<QString, Placed>& got, const QMap<QString, Pl
 
 struct ResizeRow {
     const char* name;
-    // The sizes the user gives the window one after the other; an empty size is the designed one.
+    // The sizes the user gives the window one after the other; an empty size is the designed one. A size
+    // below the window's least one gives that.
     std::vector<QSize> sizes;
 };
 
@@ -96,8 +98,9 @@ TEST_P(Resizing, EndsAsAFreshStartAtTheLastSize)
         ASSERT_NO_FATAL_FAILURE(windowmanager::WaitUntilFramed(f));
         const QSize designed = f.size();
         for (const QSize& size : GetParam().sizes) {
-            last = size.isEmpty() ? designed : size;
-            ASSERT_NO_FATAL_FAILURE(windowmanager::ResizeWindow(f, last));
+            const QSize asked = size.isEmpty() ? designed : size;
+            ASSERT_NO_FATAL_FAILURE(windowmanager::ResizeWindow(f, asked));
+            last = asked.expandedTo(f.minimumSize());
         }
         resized = Layout(f);
         scrolled = f.ScrollBox1->verticalScrollBar()->value();
@@ -123,5 +126,34 @@ INSTANTIATE_TEST_SUITE_P(
                     ResizeRow{"NarrowThenLow", {{420, 676}, {992, 240}}},
                     ResizeRow{"LargeThenSmallerThanDesigned", {{1200, 900}, {640, 480}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The user drags the border far inwards: the window stops at its least size, where every control of the
+// field side is whole and in view; the next start comes back at that size, and the window grows again.
+TEST_F(MainWindow, ShrunkByTheWindowManagerItStopsWhereTheFieldSideStaysWhole)
+{
+    QSize least;
+    {
+        TForm1& f = create();
+        const auto designed = fieldside::Controls(f);
+        f.show();
+        ASSERT_NO_FATAL_FAILURE(windowmanager::WaitUntilFramed(f));
+        const QSize designedSize = f.size();
+        ASSERT_NO_FATAL_FAILURE(windowmanager::ResizeWindow(f, {300, 200}));
+        least = f.size();
+        EXPECT_LT(least.width(), designedSize.width());
+        EXPECT_LT(least.height(), designedSize.height());
+        EXPECT_EQ(fieldside::Faults(f, designed), "");
+        ASSERT_NO_FATAL_FAILURE(windowmanager::CloseWithAltF4(f));
+        form.reset();
+    }
+    TForm1& f = create();
+    const auto designed = fieldside::Controls(f);
+    f.show();
+    ASSERT_NO_FATAL_FAILURE(windowmanager::WaitUntilFramed(f));
+    EXPECT_EQ(f.size(), least);
+    QTest::qWait(50);
+    EXPECT_EQ(fieldside::Faults(f, designed), "");
+    ASSERT_NO_FATAL_FAILURE(windowmanager::ResizeWindow(f, least + QSize(60, 40)));
+}
 
 } // namespace

@@ -1,4 +1,5 @@
-// The preparation tool under a window manager that draws frames: the framed window comes up centred.
+// The preparation tool under a window manager that draws frames: the framed window comes up centred,
+// also where the window manager does not say beforehand which frame it will draw.
 #include "fixprogrammain.h"
 #include "tform1.h"
 
@@ -25,8 +26,16 @@ TEST(LexprepDesktop, TheFramedWindowIsCentredOnTheScreen)
         ASSERT_TRUE(QTest::qWaitFor([&] { return f.frameGeometry() != f.geometry(); }, 5000))
             << "the window manager drew no frame";
         const QRect screen = f.screen()->geometry();
-        const QRect frame = f.frameGeometry();
-        EXPECT_EQ(frame.topLeft(), QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2));
+        // A window manager that does not say beforehand which frame it draws has the window centred again
+        // once it has drawn it.
+        const auto centred = [&] {
+            const QRect frame = f.frameGeometry();
+            return frame.topLeft()
+                   == QPoint((screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2);
+        };
+        EXPECT_TRUE(QTest::qWaitFor(centred, 5000))
+            << "the frame stands at " << f.frameGeometry().x() << "," << f.frameGeometry().y() << ", "
+            << f.frameGeometry().width() << " x " << f.frameGeometry().height();
         EXPECT_EQ(f.size(), QSize(386, 241));
         f.close();
     });
