@@ -60,6 +60,9 @@ void scaleIndentsTo(QTextDocument& doc, const QPrinter& printer)
 void printDocumentOn(const DocumentModel& document, QPrinter& printer)
 {
     const std::unique_ptr<QTextDocument> copy(document.document()->clone());
+    // The copy takes the page size of the view's layout, whose pages are the view's own: the printer's
+    // pages come from the printer.
+    copy->setPageSize(QSizeF());
     scaleIndentsTo(*copy, printer);
     QTextOption option = copy->defaultTextOption();
     option.setFlags(option.flags()
