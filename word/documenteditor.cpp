@@ -87,8 +87,12 @@ void DocumentEditor::takeTypingFormat()
 void DocumentEditor::bindDocument()
 {
     m_syncing = true;
+    // The text edit lays the new text out unpaged as far down as the view is scrolled (see
+    // keepLayoutPaged); the caret shows where the view goes next.
+    verticalScrollBar()->setValue(0);
     setDocument(m_model.document());
     m_syncing = false;
+    keepLayoutPaged();
     // A new document has a new layout, at the text engine's own resolution until it is given the zoom.
     m_laidOutZoom = 100;
     layOutForZoom();
@@ -174,9 +178,41 @@ void DocumentEditor::layOutForZoom()
     m_zoomDevice.setDotsPerMeterY(qRound(dpi / 0.0254));
     if (QAbstractTextDocumentLayout* layout = document()->documentLayout()) {
         layout->setPaintDevice(m_zoom == 100 ? nullptr : &m_zoomDevice);
-        document()->markContentsDirty(0, document()->characterCount());
+        // A new page size lays the text out from the start, lazily: what the view shows at once, the
+        // rest in steps between the window's events.
+        document()->setPageSize(QSizeF(document()->pageSize().width(), LayoutPageHeight));
     }
     viewport()->update();
+}
+
+void DocumentEditor::keepLayoutPaged()
+{
+    // The text engine lays out an unpaged text as one page of its largest height, 8,388,607 pixels, and
+    // never ends the layout of a line that reaches below it: a long contract zoomed up would hang the
+    // program. Pages lower than that let the layout go on past them; the text edit asks for an unpaged
+    // layout whenever its width changes, which is lazy and is replaced here before it gets that far.
+    // A page break leaves no more than a line's height blank, once in millions of pixels.
+    const QSizeF size = document()->pageSize();
+    if (size.height() != LayoutPageHeight)
+        document()->setPageSize(QSizeF(size.width(), LayoutPageHeight));
+}
+
+void DocumentEditor::resizeEvent(QResizeEvent* event)
+{
+    // The text edit lays a new width out unpaged as far down as the view is scrolled: it does so from
+    // the top, and the view comes back to the text shown before.
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->value() == 0) {
+        QTextEdit::resizeEvent(event);
+        keepLayoutPaged();
+        return;
+    }
+    const QTextCursor top = cursorForPosition(QPoint(0, 0));
+    const int offset = cursorRect(top).top();
+    bar->setValue(0);
+    QTextEdit::resizeEvent(event);
+    keepLayoutPaged();
+    bar->setValue(bar->value() + cursorRect(top).top() - offset);
 }
 
 void DocumentEditor::setShowAll(bool on)

@@ -20,6 +20,8 @@ public:
     // Scales the text: fonts, indents and tab stops are laid out for a device of zoomed resolution, at
     // the next turn of the event loop and only when the zoom differs from the one laid out then.
     void setZoom(int percent);
+    // The height of the pages the text is laid out in (see keepLayoutPaged).
+    static constexpr double LayoutPageHeight = 8'000'000;
     // Draws paragraph marks, spaces, tabs and section breaks.
     void setShowAll(bool on);
 
@@ -34,6 +36,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private Q_SLOTS:
     // The text engine asks for the caret to be scrolled into view.
@@ -42,6 +45,8 @@ private Q_SLOTS:
 private:
     void bindDocument();
     void layOutForZoom();
+    // Lays the text out again, lazily, in pages of LayoutPageHeight.
+    void keepLayoutPaged();
     // The model's selection into the view; `revealNow` false shows it only once it rests (see revealRequested).
     void takeSelectionFromModel(bool revealNow = true);
     void hookReveal();

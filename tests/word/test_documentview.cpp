@@ -4,6 +4,7 @@
 
 #include "word/documenteditor.h"
 #include "word/documentfile.h"
+#include "word/documentprinter.h"
 #include "word/documentview.h"
 #include "word/ruler.h"
 
@@ -13,9 +14,12 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -76,6 +80,21 @@ struct ViewFixture : testing::Test {
         QApplication::sendEvent(surface, &event);
         ASSERT_TRUE(chosen) << name.toStdString();
     }
+
+    // Paragraphs of one line in large letters, "vé" the last: taller than the text engine's page of
+    // 8,388,607 pixels at 200 % and within the 33,554,431 pixels it can place lines at, at 500 %.
+    void openTallText()
+    {
+        open(QString(QStringLiteral("ab\r")).repeated(32000) + QStringLiteral("vé"));
+        view->resize(1000, 900);
+        hosted.model->setFontSize(0, hosted.model->document()->characterCount() - 1, 100);
+    }
+    void zoom(int percent)
+    {
+        window().get(QStringLiteral("View")).get(QStringLiteral("Zoom")).put(QStringLiteral("Percentage"), Variant(percent));
+        QTest::qWait(0); // the view's turn
+    }
+    static constexpr double EngineLimit = 8'388'607;
 
     // The text of the view's context menu item `name`, the menu closed again without a choice.
     QString contextMenuText(const QString& name)
@@ -257,6 +276,90 @@ TEST_F(ViewFixture, TextIsLaidOutAgainOnlyForAZoomThatStands)
             EXPECT_EQ(layout->documentSize().height(), height70);
         view.reset();
     }
+}
+
+// The text engine lays an unpaged text out on one page of 8,388,607 pixels and never ended the line
+// that reached below it. A short text in large letters is taller than that at the menu's zooms: each
+// zoom ends with the whole text laid out in order, and the caret, a click, a selection by keys and the
+// ruler follow the zoom down there.
+TEST_F(ViewFixture, EveryZoomLaysATallTextOutWholeAndTheCaretClicksAndKeysFollowIt)
+{
+    openTallText();
+    QTextDocument* doc = hosted.model->document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    word::DocumentEditor* editor = view->editor();
+    const int last = doc->lastBlock().position();
+
+    for (const int percent : {200, 150, 100, 80, 50, 500}) {
+        SCOPED_TRACE(percent);
+        zoom(percent);
+        const double height = layout->documentSize().height();
+        if (percent >= 200)
+            ASSERT_GT(height, EngineLimit);
+        // In order, no paragraph over another, the last one at the bottom.
+        double bottom = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const QRectF r = layout->blockBoundingRect(b);
+            ASSERT_GE(r.top(), bottom - 0.5) << b.blockNumber();
+            bottom = r.bottom();
+        }
+        EXPECT_LT(height - bottom, 50);
+        EXPECT_EQ(view->ruler()->zoom(), percent);
+
+        key(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(hosted.model->selectionStart(), doc->characterCount() - 1);
+        EXPECT_TRUE(editor->viewport()->rect().intersects(editor->cursorRect())) << "the caret is shown";
+
+        caret(last);
+        QTextCursor second(doc);
+        second.setPosition(last + 1);
+        const QRect at = editor->cursorRect(second);
+        ASSERT_TRUE(editor->viewport()->rect().contains(at.center()));
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, at.center() + QPoint(1, 0));
+        EXPECT_EQ(hosted.model->selectionStart(), last + 1) << "the click lands between v and é";
+        key(Qt::Key_End, Qt::ShiftModifier);
+        EXPECT_EQ(selection().get(QStringLiteral("Text")).toString(), QStringLiteral("é"));
+    }
+}
+
+// A new width is laid out from the top, and the view comes back to the text it showed: scrolled below
+// the engine's page of 8,388,607 pixels, the text edit's own layout for the width would never end.
+TEST_F(ViewFixture, ANewWidthKeepsTheTextShownBelowTheEnginesPage)
+{
+    openTallText();
+    zoom(200);
+    word::DocumentEditor* editor = view->editor();
+    caret(hosted.model->document()->findBlockByNumber(30000).position());
+    const int shown = editor->cursorForPosition(QPoint(0, 0)).block().blockNumber();
+    ASSERT_GT(editor->verticalScrollBar()->value(), EngineLimit);
+
+    for (const QSize size : {QSize(800, 900), QSize(1000, 600)}) {
+        view->resize(size);
+        QTest::qWait(0);
+        EXPECT_EQ(editor->cursorForPosition(QPoint(0, 0)).block().blockNumber(), shown);
+        EXPECT_GT(hosted.model->document()->documentLayout()->documentSize().height(), EngineLimit);
+    }
+}
+
+// The view's layout is its own: a contract shown zoomed prints as one that was never shown.
+TEST_F(ViewFixture, AZoomedViewLeavesThePrintoutAsItWas)
+{
+    const QString markup = QString(QStringLiteral("Bekezdés a szerződésből.\r")).repeated(80) + QStringLiteral("vége");
+    QTemporaryDir dir;
+    const auto printed = [&](const word::DocumentModel& model, const QString& name) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(name));
+        word::printDocumentOn(model, printer);
+        QFile pdf(dir.filePath(name));
+        pdf.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b")));
+    };
+    const int unshown = printed(*hostDocument(markup).model, QStringLiteral("egyszeru.pdf"));
+    ASSERT_GT(unshown, 1);
+    open(markup);
+    zoom(150);
+    EXPECT_EQ(printed(*hosted.model, QStringLiteral("nagyitott.pdf")), unshown);
 }
 
 // A write-back selects copy after copy with the window's messages processed in between; the view shows
