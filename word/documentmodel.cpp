@@ -803,14 +803,16 @@ void DocumentModel::userType(const std::function<void()>& edit)
         edit();
         return;
     }
-    // Where the typed text lands: between a cursor that stays in front of it and one that moves on.
+    // Where the typed text lands: between a cursor that stays in front of it and one that moves on. The
+    // caret's move may end the typing over before the edit returns: what it continues is kept here.
+    const State::TypedOver was = over;
     QTextCursor front(d->doc);
-    front.setPosition(over.at);
+    front.setPosition(was.at);
     front.setKeepPositionOnInsert(true);
     QTextCursor behind(d->doc);
-    behind.setPosition(over.at);
+    behind.setPosition(was.at);
     const int before = d->doc->characterCount();
-    bool joins = false;
+    State::TypedOver now;
     {
         // One undoable step with the text it continues, whose last item puts the bookmarks over all of
         // it again at redo, after the text engine has put the text back.
@@ -819,26 +821,23 @@ void DocumentModel::userType(const std::function<void()>& edit)
         d->typingOn = true;
         edit();
         const int typed = d->doc->characterCount() - before;
-        joins = typed > 0 && front.position() == over.at && behind.position() == over.at + typed
-            && !text(over.at, over.at + typed).contains(QLatin1Char('\r'));
-        if (joins) {
-            const State::TypedOver now{over.names, over.start, over.at + typed};
+        if (typed > 0 && front.position() == was.at && behind.position() == was.at + typed
+            && !text(was.at, was.at + typed).contains(QLatin1Char('\r'))) {
+            now = State::TypedOver{was.names, was.start, was.at + typed};
             d->record([] {},
                       [this, now] {
                           for (const QString& name : now.names)
                               d->applyBookmark(name, std::pair{now.start, now.at});
                       });
-            over = now;
         }
         block.endEditBlock();
         d->typingOn = false;
     }
-    if (!joins) {
-        over = State::TypedOver();
+    over = now;
+    if (now.at < 0)
         return;
-    }
-    for (const QString& name : over.names)
-        d->bookmarks.set(d->doc, name, over.start, over.at);
+    for (const QString& name : now.names)
+        d->bookmarks.set(d->doc, name, now.start, now.at);
     d->settleBookmarks();
 }
 
