@@ -242,7 +242,7 @@ QMimeData* DocumentEditor::createMimeDataFromSelection() const
 void DocumentEditor::insertFromMimeData(const QMimeData* source)
 {
     giveSelectionToModel();
-    guarded([&] { m_model.insertMimeData(source); });
+    guarded([&] { m_model.userPaste(source); });
     takeSelectionFromModel();
     ensureCursorVisible();
 }
@@ -291,8 +291,19 @@ void DocumentEditor::keyPressEvent(QKeyEvent* event)
         QTextEdit::keyPressEvent(event);
         return;
     }
+    const auto edit = [&] { QTextEdit::keyPressEvent(event); };
+    // Text typed over a selection keeps a field whose whole text that was, and the words typed on go
+    // into it; a paragraph mark is no part of a value.
+    if (typesText(event) && event->text() != QLatin1String("\r")) {
+        const QTextCursor c = textCursor();
+        if (c.hasSelection())
+            m_model.userReplace(c.selectionStart(), c.selectionEnd(), edit);
+        else
+            m_model.userType(edit);
+        return;
+    }
     const auto [start, end] = removedByKey(event);
-    m_model.userEdit(start, end, [&] { QTextEdit::keyPressEvent(event); });
+    m_model.userEdit(start, end, edit);
 }
 
 void DocumentEditor::inputMethodEvent(QInputMethodEvent* event)
@@ -309,9 +320,11 @@ void DocumentEditor::inputMethodEvent(QInputMethodEvent* event)
         c.setPosition(c.position() + event->replacementStart());
         c.setPosition(c.position() + event->replacementLength(), QTextCursor::KeepAnchor);
     }
-    const int start = c.hasSelection() ? c.selectionStart() : 1;
-    const int end = c.hasSelection() ? c.selectionEnd() : 0;
-    m_model.userEdit(start, end, [&] { c.insertText(event->commitString()); });
+    const auto edit = [&] { c.insertText(event->commitString()); };
+    if (c.hasSelection())
+        m_model.userReplace(c.selectionStart(), c.selectionEnd(), edit);
+    else
+        m_model.userType(edit);
     setTextCursor(c);
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QTextEdit::inputMethodEvent(&rest);

@@ -108,22 +108,46 @@ void DocumentModel::State::textReplaced(int position, int removed, int added)
 
 void DocumentModel::State::engineChanged(int position, int removed, int added)
 {
-    if (!userStep) {
+    const std::shared_ptr<UserStep> step = std::move(userStep);
+    followTypedOver(position, removed, added, step != nullptr);
+    if (!step) {
         bookmarks.changed(position, removed, added);
         return;
     }
-    // The bookmarks as they stand before the change: those lying wholly inside removed text go with it.
-    const std::shared_ptr<UserStep> step = std::move(userStep);
+    // The bookmarks as they stand before the change: those lying wholly inside removed text go with it,
+    // except the one whose whole text was typed over, which spans the new text.
     const int last = position + removed;
+    std::vector<BookmarkInfo> kept;
     for (const BookmarkInfo& b : bookmarks.touching(position, last)) {
         step->before.push_back(b);
         if (removed > 0 && b.start >= position && b.end <= last && b.start < b.end) {
-            step->removed.push_back(b.name);
+            if (step->replaced && step->replaced->first == b.start && step->replaced->second == b.end)
+                kept.push_back(b);
+            else
+                step->removed.push_back(b.name);
             bookmarks.remove(b.name);
         }
     }
     // A user's edit is a change of text even where it keeps the length.
     bookmarks.replaced(position, removed, added);
+    // The text engine may report more than the range typed over; the new text is as much longer as the
+    // document grew.
+    for (const BookmarkInfo& b : kept) {
+        bookmarks.set(doc, b.name, b.start, b.end + added - removed);
+        step->kept.push_back(b.name);
+    }
+}
+
+void DocumentModel::State::followTypedOver(int position, int removed, int added, bool byUser)
+{
+    if (typingOn || typedOver.at < 0)
+        return;
+    // Backspace at the end of the text typed over takes it back; typing on there still joins it.
+    if (byUser && added == 0 && position + removed == typedOver.at && position > typedOver.start) {
+        typedOver.at = position;
+        return;
+    }
+    typedOver = TypedOver();
 }
 
 void DocumentModel::State::changed()
@@ -196,7 +220,22 @@ QTextCharFormat DocumentModel::State::insertionFormat(const QTextCursor& cursor)
 {
     QTextCharFormat format = cursor.charFormat();
     format.clearProperty(SectionBreakProperty);
+    format.clearProperty(ObjectProperty);
+    format.clearProperty(QTextFormat::ObjectType);
     return format;
+}
+
+QTextCharFormat DocumentModel::State::formatAt(int position) const
+{
+    // A cursor reports the character before it, at a paragraph's start the one after it: one behind
+    // the character does, unless that character ends a paragraph or opens or closes a table's frame
+    // (the text engine's marks U+FDD0 and U+FDD1).
+    QTextCursor c(doc);
+    c.setPosition(position);
+    const char16_t ch = doc->characterAt(position).unicode();
+    if (position + 1 < doc->characterCount() && ch != QChar::ParagraphSeparator && ch != 0xFDD0 && ch != 0xFDD1)
+        c.setPosition(position + 1);
+    return insertionFormat(c);
 }
 
 const QTextCharFormat* DocumentModel::State::typingFormatAt(int s, int e) const
@@ -222,17 +261,20 @@ void DocumentModel::State::insertPlainText(QTextCursor& cursor, const QString& t
     }
 }
 
-int DocumentModel::State::replace(int start, int end, const Inserter& insert)
+int DocumentModel::State::replace(int start, int end, const Inserter& insert, WholeBookmarks whole)
 {
     const auto [s, e] = clamp(start, end);
     EditStep step(*this);
+    typedOver = TypedOver();
 
     // Bookmarks wholly inside a replaced range go with their text; the others that meet the range
-    // are put where BookmarkTable::moved says once the text engine has moved them.
+    // are put where BookmarkTable::moved says once the text engine has moved them: one that holds
+    // the range, as one whose whole text it is and that stays, spans the new text.
     std::vector<Change> before;
     std::vector<BookmarkInfo> kept;
     for (const BookmarkInfo& b : bookmarks.touching(s, e)) {
-        if (s < e && b.start >= s && b.end <= e && b.start < b.end) {
+        const bool stays = whole == WholeBookmarks::Stay && b.start == s && b.end == e;
+        if (s < e && b.start >= s && b.end <= e && b.start < b.end && !stays) {
             before.push_back({b.name, std::pair{b.start, b.end}, std::nullopt, true, true});
             bookmarks.remove(b.name);
         } else {
@@ -242,11 +284,15 @@ int DocumentModel::State::replace(int start, int end, const Inserter& insert)
     }
     record(std::move(before));
 
+    // The new text takes the format of the first character it replaces, as Word's does.
+    const QTextCharFormat first = s < e ? formatAt(s) : QTextCharFormat();
     QTextCursor cursor(doc);
     cursor.setPosition(s);
     cursor.setPosition(e, QTextCursor::KeepAnchor);
-    if (s < e)
+    if (s < e) {
         cursor.removeSelectedText();
+        cursor.setCharFormat(first);
+    }
     insert(cursor);
     const int length = cursor.position() - s;
     // The bookmarks away from the range move by plain arithmetic, at undo and redo too. The item also
@@ -274,6 +320,7 @@ int DocumentModel::State::replace(int start, int end, const Inserter& insert)
 void DocumentModel::State::setBookmark(const QString& name, int start, int end)
 {
     const auto [s, e] = clamp(start, end);
+    typedOver = TypedOver();
     const std::optional<BookmarkInfo> old = bookmarks.find(name);
     std::optional<std::pair<int, int>> oldRange;
     if (old)
@@ -294,6 +341,7 @@ void DocumentModel::State::removeBookmark(const QString& name)
     const std::optional<BookmarkInfo> old = bookmarks.find(name);
     if (!old)
         return;
+    typedOver = TypedOver();
     bookmarks.remove(name);
     record({{old->name, std::pair{old->start, old->end}, std::nullopt}});
     changed();
@@ -380,23 +428,16 @@ void DocumentModel::correctText(int start, int end, const QString& text)
     if (from == to && middle.isEmpty())
         return;
 
-    // Where each bookmark meeting the word goes: its ends at the word's edges and in the shared parts
-    // keep their places in the text, an end in the middle goes behind the new text and a start there in
-    // front of it, so that each spans the corrected text as it spanned the old one.
-    const int length = static_cast<int>(middle.size());
-    const int delta = length - (to - from);
+    // Where each bookmark meeting the word goes: ends at the word's edges and outside it keep their
+    // places in the text; a start inside the word goes to its start and an end inside it to its end, so
+    // that a field the word runs into holds the whole corrected word, never a part of it.
+    const int delta = static_cast<int>(middle.size()) - (to - from);
     const auto place = [&](int p, bool isEnd) {
         if (p <= s)
             return p;
         if (p >= e)
             return p + delta;
-        if (p < from)
-            return p;
-        if (p > to)
-            return p + delta;
-        if (isEnd)
-            return p == from && from < to ? from : from + length;
-        return p == to && from < to ? from + length : from;
+        return isEnd ? e + delta : s;
     };
     std::vector<BookmarkInfo> placed;
     for (BookmarkInfo b : d->bookmarks.touching(s, e)) {
@@ -426,6 +467,7 @@ void DocumentModel::insertSectionBreak(int position, const QVariant& value)
 void DocumentModel::clear()
 {
     d->typingAt = -1;
+    d->typedOver = State::TypedOver();
     d->recordJoins = false;
     d->bookmarks.clear();
     d->subdocuments.clear();
@@ -456,6 +498,7 @@ void DocumentModel::takeContentFrom(DocumentModel& source)
     d->doc->clearUndoRedoStacks();
     source.d->doc->clearUndoRedoStacks();
     d->recordJoins = false;
+    d->typedOver = State::TypedOver();
     d->attach(d->doc);
     source.d->attach(source.d->doc);
     source.clear();
@@ -694,6 +737,9 @@ void DocumentModel::setSelection(int start, int end)
     d->selection.setPosition(s);
     d->selection.setPosition(e, QTextCursor::KeepAnchor);
     d->typingAt = -1;
+    // The caret that leaves the end of text typed over a field ends the typing into it.
+    if (s != e || s != d->typedOver.at)
+        d->typedOver = State::TypedOver();
     emit selectionChanged();
 }
 
@@ -705,28 +751,94 @@ QTextCharFormat DocumentModel::typingFormat() const
 
 void DocumentModel::userEdit(int start, int end, const std::function<void()>& edit)
 {
-    if (start > end || d->bookmarks.touching(start, end).empty()) {
+    d->userEdit(start, end, edit, false);
+}
+
+void DocumentModel::userReplace(int start, int end, const std::function<void()>& edit)
+{
+    d->userEdit(start, end, edit, true);
+}
+
+void DocumentModel::State::userEdit(int start, int end, const std::function<void()>& edit, bool replaces)
+{
+    if (start > end || bookmarks.touching(start, end).empty()) {
         edit();
         return;
     }
-    auto step = std::make_shared<State::UserStep>();
+    auto step = std::make_shared<UserStep>();
+    if (replaces && start < end)
+        step->replaced = std::pair{start, end};
+    const int before = doc->characterCount();
     {
-        EditStep block(*d);
+        EditStep block(*this);
         // First in the step: undo runs it once the text is back, redo before the text engine redoes
         // the edit, whose report then moves the remaining bookmarks by the model's rule.
-        d->record(
+        record(
             [this, step] {
                 for (const BookmarkInfo& b : step->before)
-                    d->applyBookmark(b.name, std::pair{b.start, b.end});
+                    applyBookmark(b.name, std::pair{b.start, b.end});
             },
             [this, step] {
                 for (const QString& name : step->removed)
-                    d->bookmarks.remove(name);
+                    bookmarks.remove(name);
             });
-        d->userStep = step;
+        userStep = step;
         edit();
     }
-    d->userStep.reset();
+    userStep.reset();
+    if (!step->kept.empty())
+        typedOver = TypedOver{step->kept, start, end + doc->characterCount() - before};
+}
+
+void DocumentModel::userType(const std::function<void()>& edit)
+{
+    State::TypedOver& over = d->typedOver;
+    const bool goesOn = over.at >= 0 && selectionStart() == over.at && selectionEnd() == over.at
+        && std::all_of(over.names.begin(), over.names.end(), [&](const QString& name) {
+               const std::optional<BookmarkInfo> b = d->bookmarks.find(name);
+               return b && b->start == over.start && b->end == over.at;
+           });
+    if (!goesOn) {
+        over = State::TypedOver();
+        edit();
+        return;
+    }
+    // Where the typed text lands: between a cursor that stays in front of it and one that moves on. The
+    // caret's move may end the typing over before the edit returns: what it continues is kept here.
+    const State::TypedOver was = over;
+    QTextCursor front(d->doc);
+    front.setPosition(was.at);
+    front.setKeepPositionOnInsert(true);
+    QTextCursor behind(d->doc);
+    behind.setPosition(was.at);
+    const int before = d->doc->characterCount();
+    State::TypedOver now;
+    {
+        // One undoable step with the text it continues, whose last item puts the bookmarks over all of
+        // it again at redo, after the text engine has put the text back.
+        QTextCursor block(d->doc);
+        block.joinPreviousEditBlock();
+        d->typingOn = true;
+        edit();
+        const int typed = d->doc->characterCount() - before;
+        if (typed > 0 && front.position() == was.at && behind.position() == was.at + typed
+            && !text(was.at, was.at + typed).contains(QLatin1Char('\r'))) {
+            now = State::TypedOver{was.names, was.start, was.at + typed};
+            d->record([] {},
+                      [this, now] {
+                          for (const QString& name : now.names)
+                              d->applyBookmark(name, std::pair{now.start, now.at});
+                      });
+        }
+        block.endEditBlock();
+        d->typingOn = false;
+    }
+    over = now;
+    if (now.at < 0)
+        return;
+    for (const QString& name : now.names)
+        d->bookmarks.set(d->doc, name, now.start, now.at);
+    d->settleBookmarks();
 }
 
 void DocumentModel::setSelectedText(const QString& text)
@@ -751,6 +863,7 @@ bool DocumentModel::isUndoAvailable() const
 
 void DocumentModel::clearUndo()
 {
+    d->typedOver = State::TypedOver();
     d->doc->clearUndoRedoStacks();
     d->recordJoins = false;
 }

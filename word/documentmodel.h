@@ -36,9 +36,13 @@ class EditStep;
 //   size), font name = the first entry of fontFamilies (none = the default font).
 // - Properties from FileLayerProperty upward, on any format, belong to the file layer; the model
 //   leaves them alone and keeps them where the text goes.
+// - Something the model does not show as text (a picture, a column break) is the character
+//   QChar::ObjectReplacementCharacter whose char format carries ObjectProperty; its value (the raw
+//   run) belongs to the file layer. Text the model inserts never takes it, nor SectionBreakProperty.
 inline constexpr QChar SectionBreakChar = QChar(0x000C);
 inline constexpr int SectionBreakProperty = QTextFormat::UserProperty + 1;
 inline constexpr int FileLayerProperty = QTextFormat::UserProperty + 0x1000;
+inline constexpr int ObjectProperty = FileLayerProperty + 2;
 
 // A bookmark as listed: its name as it was given and its range [start, end) in positions.
 struct BookmarkInfo {
@@ -103,11 +107,14 @@ public:
     QString text() const;
     // Replaces [start, end) by `text` ("\r" or "\n" start a new paragraph, "\v" is a line break):
     // bookmarks lying wholly inside a non-empty replaced range go, enclosing ones grow or shrink, the
-    // ones only touching it keep their own text.
+    // ones only touching it keep their own text. Text that replaces a range takes the whole format of
+    // the range's first character, as in Word; inserted text that of the character before it.
     void replaceText(int start, int end, const QString& text);
     // Replaces [start, end) by `text` as a correction: the beginning and the end the old and the new
-    // text share stay where they are and only the differing middle is replaced, and every bookmark that
-    // met the middle spans the corrected text as it spanned the old one (none goes); one undoable step.
+    // text share stay where they are and only the differing middle is replaced. No bookmark goes: one
+    // that holds part of the old text's inside spans the whole corrected text (a start inside the word
+    // goes to its start, an end inside it to its end), so no part of the new word stays outside a
+    // field it met; the others keep their own text. One undoable step.
     void correctText(int start, int end, const QString& text);
     // Inserts a section break at `position`, carrying `value` as its SectionBreakProperty.
     void insertSectionBreak(int position, const QVariant& value = QVariant(true));
@@ -167,6 +174,13 @@ public:
     // it only inserts). Bookmarks follow the rules of replaceText, and its undo step puts back every
     // bookmark the edit met. Pure insertions need no call: the bookmarks follow them by themselves.
     void userEdit(int start, int end, const std::function<void()>& edit);
+    // As userEdit for `edit`, text typed over the selection [start, end): a bookmark whose whole text
+    // that is stays, over the new text, and the text typed on right after it (userType) joins it, one
+    // undoable step with it, until the caret or the text changes otherwise.
+    void userReplace(int start, int end, const std::function<void()>& edit);
+    // Runs `edit`, text typed at the caret, which continues the text typed over a bookmark's whole
+    // text when the caret stands at its end (userReplace); otherwise it is a plain insertion.
+    void userType(const std::function<void()>& edit);
     // Moves [start, end) to `to` (a position of the text as it is now) as one undoable step, with the
     // bookmarks lying inside it; the moved text ends up selected. Nothing happens for a `to` inside it.
     void moveText(int start, int end, int to);
@@ -177,10 +191,13 @@ public:
     // --- Clipboard (the system clipboard, QGuiApplication::clipboard()) ---
     // Plain text, rich text and the bookmarks lying inside [start, end).
     QMimeData* createMimeData(int start, int end) const;
-    // Replaces the selection by what `source` holds; bookmarks a copy of this program carried come
-    // back inside the pasted text, except where the document already holds one of that name. The
-    // selection ends up collapsed after the pasted text.
+    // Replaces the selection by what `source` holds, under the bookmark rules of replaceText; bookmarks
+    // a copy of this program carried come back inside the pasted text, except where the document
+    // already holds one of that name. The selection ends up collapsed after the pasted text.
     void insertMimeData(const QMimeData* source);
+    // As insertMimeData, for a paste the user makes in a view: a bookmark whose whole text the
+    // selection is stays, over the pasted text.
+    void userPaste(const QMimeData* source);
     void copy() const;
     // Copies, then removes the selection together with the bookmarks inside it.
     void cut();
@@ -189,7 +206,9 @@ public:
     // --- Find and replace over [start, end) with Word's find codes (^p, ^t, ^b, ^l, ^^) ---
     // Positions of the matches, as [start, end) pairs in document order.
     QList<std::pair<int, int>> findAll(const QString& what, int start, int end, FindOptions options = {}) const;
-    // Replaces every match inside [start, end) in one undoable step; gives the number replaced.
+    // Replaces every match inside [start, end) in one undoable step; gives the number replaced. A
+    // bookmark whose whole text a match is stays, over the replacement (empty when that is); ones
+    // holding a match grow or shrink with it.
     int replaceAll(const QString& what, const QString& with, int start, int end, FindOptions options = {});
 
     // --- Undo ---

@@ -123,22 +123,32 @@ QMimeData* DocumentModel::createMimeData(int start, int end) const
 
 void DocumentModel::insertMimeData(const QMimeData* source)
 {
+    d->insertMimeData(source, State::WholeBookmarks::Go);
+}
+
+void DocumentModel::userPaste(const QMimeData* source)
+{
+    d->insertMimeData(source, State::WholeBookmarks::Stay);
+}
+
+void DocumentModel::State::insertMimeData(const QMimeData* source, WholeBookmarks whole)
+{
     if (!source || (!source->hasText() && !source->hasHtml()))
         throw automation::AutomationError(QStringLiteral("A vágólapon nincs beilleszthető szöveg"));
     const QJsonObject carried = carriedBy(source);
     const LastCopy& last = lastCopy();
     const bool ours = isLastCopy(carried);
 
-    const int s = selectionStart();
-    EditStep step(*d);
-    const int length = d->replace(s, selectionEnd(), [&](QTextCursor& c) {
+    const int s = selection.selectionStart();
+    EditStep step(*this);
+    const int length = replace(s, selection.selectionEnd(), [&](QTextCursor& c) {
         if (ours)
             c.insertFragment(last.fragment);
         else if (source->hasHtml())
             c.insertFragment(QTextDocumentFragment::fromHtml(source->html()));
         else
             State::insertPlainText(c, source->text());
-    });
+    }, whole);
     // Bookmarks come back only where the pasted text is the copied one, position for position; a name
     // the document still holds (a copy, not a cut) stays where it is.
     if (!carried.isEmpty() && carried.value(QStringLiteral("length")).toInt() == length) {
@@ -147,11 +157,11 @@ void DocumentModel::insertMimeData(const QMimeData* source)
             const QString name = b.value(QStringLiteral("name")).toString();
             const int bs = b.value(QStringLiteral("start")).toInt();
             const int be = b.value(QStringLiteral("end")).toInt();
-            if (isValidBookmarkName(name) && !d->bookmarks.contains(name) && 0 <= bs && bs <= be && be <= length)
-                d->setBookmark(name, s + bs, s + be);
+            if (isValidBookmarkName(name) && !bookmarks.contains(name) && 0 <= bs && bs <= be && be <= length)
+                setBookmark(name, s + bs, s + be);
         }
     }
-    setSelection(s + length, s + length);
+    q->setSelection(s + length, s + length);
 }
 
 std::optional<std::pair<int, int>> DocumentModel::copiedRange(const QMimeData* source) const
@@ -255,7 +265,8 @@ int DocumentModel::replaceAll(const QString& what, const QString& with, int star
     const QString replacement = findPattern(with, true);
     EditStep step(*d);
     for (auto it = matches.crbegin(); it != matches.crend(); ++it)
-        d->replace(it->first, it->second, [&](QTextCursor& c) { State::insertPlainText(c, replacement); });
+        d->replace(it->first, it->second, [&](QTextCursor& c) { State::insertPlainText(c, replacement); },
+                   State::WholeBookmarks::Stay);
     return static_cast<int>(matches.size());
 }
 

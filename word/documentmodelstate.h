@@ -28,11 +28,25 @@ struct DocumentModel::State {
         QTextCursor end;
     };
     using Inserter = std::function<void(QTextCursor&)>;
+    // What becomes of a bookmark whose whole text a replacement replaces: Word's rule for its
+    // automation calls, which the write-back relies on, takes it away; a find and replace and the
+    // user's own edits keep it over the new text.
+    enum class WholeBookmarks { Go, Stay };
     // The bookmarks a user's edit in a view met, as they were before it: undo puts them back, redo
-    // removes again those that went with their text.
+    // removes again those that went with their text. `replaced` is the range typed over (userReplace).
     struct UserStep {
         std::vector<BookmarkInfo> before;
         std::vector<QString> removed;
+        std::optional<std::pair<int, int>> replaced;
+        std::vector<QString> kept; // those whose whole text `replaced` was, over the new text
+
+    };
+    // Text typed over the whole text of `names`, which now span [start, at): what is typed on at `at`
+    // joins them (userType).
+    struct TypedOver {
+        std::vector<QString> names;
+        int start = 0;
+        int at = -1;
     };
 
     explicit State(DocumentModel* model);
@@ -45,6 +59,9 @@ struct DocumentModel::State {
     void textReplaced(int position, int removed, int added);
     // The text engine reports a change it made on its own (a user's edit in a view, undo, redo).
     void engineChanged(int position, int removed, int added);
+    // Text typed over a bookmark's whole text is typed on only while its end is where the caret
+    // left it: a Backspace there moves it, any other change ends it.
+    void followTypedOver(int position, int removed, int added, bool byUser);
     // Turns the bookmark ranges held on text cursors into plain positions once every change of the
     // text engine is reported.
     void settleBookmarks();
@@ -55,13 +72,21 @@ struct DocumentModel::State {
 
     std::pair<int, int> clamp(int start, int end) const;
     // Replaces [start, end) by what `insert` puts at the cursor, with the bookmark rules of
-    // replaceText; gives the length of the new text.
-    int replace(int start, int end, const Inserter& insert);
+    // replaceText (`whole` says what becomes of the bookmarks the range is the whole text of); gives
+    // the length of the new text. The cursor carries the format of the range's first character.
+    int replace(int start, int end, const Inserter& insert, WholeBookmarks whole = WholeBookmarks::Go);
+    // Replaces the selection by what `source` holds (insertMimeData, userPaste).
+    void insertMimeData(const QMimeData* source, WholeBookmarks whole);
+    // Runs a user's edit in a view under the bookmark rules (userEdit, userReplace).
+    void userEdit(int start, int end, const std::function<void()>& edit, bool replaces);
     void mergeFormat(int start, int end, const QTextCharFormat& format);
     void setBookmark(const QString& name, int start, int end);
     void removeBookmark(const QString& name);
-    // A plain character format for text inserted at the cursor: its format without section marks.
+    // A plain character format for text inserted at the cursor: its format without what makes a
+    // character a section break or an object.
     static QTextCharFormat insertionFormat(const QTextCursor& cursor);
+    // The format of the character at `position`, as text put in its place takes it (insertionFormat).
+    QTextCharFormat formatAt(int position) const;
     static void insertPlainText(QTextCursor& cursor, const QString& text);
     // The format set with only a caret at [s, e), waiting for the next typed text; null when none.
     const QTextCharFormat* typingFormatAt(int s, int e) const;
@@ -77,6 +102,9 @@ struct DocumentModel::State {
     // Set while a user's edit in a view runs that may remove text beside bookmarks; filled from the
     // text engine's report of it.
     std::shared_ptr<UserStep> userStep;
+    // Set while a user's text typed on at typedOver.at runs (userType): its report keeps typedOver.
+    bool typingOn = false;
+    TypedOver typedOver;
     // A format set with only a caret, for the text typed next at typingAt (-1 = none).
     QTextCharFormat typingFormat;
     int typingAt = -1;

@@ -68,4 +68,37 @@ INSTANTIATE_TEST_SUITE_P(
                                   "A vételár *** forint, azaz kétszázezer, egyben."}),
     [](const auto& info) { return std::string("place") + std::to_string(info.index); });
 
+// A word the check flags that runs from the text before a field into it: Csere puts the whole
+// corrected word into the field, so the next commit replaces all of it and leaves nothing of it before
+// the value, in the document and in the saved file.
+TEST_F(Editing, CsereOfAWordRunningIntoAFieldPutsAllOfItIntoTheField)
+{
+    TForm1& f = shownWithDocument(QStringLiteral("A vételár véte{Ar_1|***}, azaz {Nev_1|***} úr fizeti."));
+    const int row = rowOf(f, QStringLiteral("Ar"));
+    commitInValueBox(f, row, QStringLiteral("QQ40"));
+    ASSERT_EQ(model().text(), QStringLiteral("A vételár véteQQ40, azaz *** úr fizeti."));
+
+    QString flagged;
+    QString offered;
+    script.then([&](QDialog& d) {
+        ASSERT_TRUE(showLive(d));
+        flagged = part<QLabel>(d, "unknownWord")->text();
+        offered = part<QLineEdit>(d, "changeTo")->text();
+        QTest::mouseClick(part<QPushButton>(d, "change"), Qt::LeftButton);
+        QTest::mouseClick(part<QPushButton>(d, "close"), Qt::LeftButton);
+    });
+    QTest::mouseClick(f.SpeedItem2, Qt::LeftButton);
+    EXPECT_EQ(flagged, QStringLiteral("véteQQ40"));
+    EXPECT_EQ(offered, QStringLiteral("vérvétel"));
+    EXPECT_EQ(model().text(), QStringLiteral("A vételár vérvétel, azaz *** úr fizeti."));
+    EXPECT_EQ(coverage(model()), (QStringList{"Ar_1=vérvétel", "Nev_1=***"}));
+
+    commitInValueBox(f, row, QStringLiteral("50 000 000 Ft"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model().text().contains(QStringLiteral("50 000 000 Ft")); }));
+    EXPECT_EQ(model().text(), QStringLiteral("A vételár 50 000 000 Ft, azaz *** úr fizeti."));
+    const auto saved = save(f, QStringLiteral("kijavitva.doc"));
+    EXPECT_EQ(saved->text(), QStringLiteral("A vételár 50 000 000 Ft, azaz *** úr fizeti."));
+    EXPECT_EQ(coverage(*saved), (QStringList{"Ar_1=50 000 000 Ft", "Nev_1=***"}));
+}
+
 } // namespace

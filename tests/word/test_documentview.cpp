@@ -189,7 +189,7 @@ TEST_F(ViewFixture, TypingOverABookmarkedTextIsOneUndoableChange)
     EXPECT_EQ(window().get(QStringLiteral("Selection")).get(QStringLiteral("Text")).toString(), QStringLiteral("régi"));
     QTest::keyClicks(view->editor(), "uj");
     EXPECT_EQ(hosted.model->text(), QStringLiteral("Ár: uj Ft"));
-    EXPECT_FALSE(hosted.model->hasBookmark(QStringLiteral("Ar_1")));
+    EXPECT_EQ(coverage(), QStringList{"Ar_1=uj"});
     EXPECT_FALSE(hosted.document.get(QStringLiteral("saved")).toBool());
 
     QTest::keyClick(view->editor(), Qt::Key_Z, Qt::ControlModifier);
@@ -463,7 +463,18 @@ const std::vector<EditPath>& editPaths()
         {"Delete over two fields' edges", [](ViewFixture& f) { f.select(4, 8); f.key(Qt::Key_Delete); },
          "Az áss Péter úr.", "Ar_1=á;Nev_1=ss Péter"},
         {"typing over a field's whole text", [](ViewFixture& f) { f.select(3, 5); f.type(QStringLiteral("díj")); },
-         "Az díj Kiss Péter úr.", "Nev_1=Kiss Péter"},
+         "Az díj Kiss Péter úr.", "Ar_1=díj;Nev_1=Kiss Péter"},
+        {"typing over a field's whole text, a Backspace and on",
+         [](ViewFixture& f) { f.select(6, 16); f.type(QStringLiteral("Nagy Évx")); f.key(Qt::Key_Backspace); f.type(QStringLiteral("a")); },
+         "Az ár Nagy Éva úr.", "Ar_1=ár;Nev_1=Nagy Éva"},
+        {"typing over a field's whole text, the caret away and back",
+         [](ViewFixture& f) { f.select(3, 5); f.type(QStringLiteral("díj")); f.key(Qt::Key_Left); f.key(Qt::Key_Right); f.type(QStringLiteral("a")); },
+         "Az díja Kiss Péter úr.", "Ar_1=díj;Nev_1=Kiss Péter"},
+        {"typing over a field's whole text, then Return",
+         [](ViewFixture& f) { f.select(6, 16); f.type(QStringLiteral("Nagy")); f.key(Qt::Key_Return); f.type(QStringLiteral("x")); },
+         "Az ár Nagy\rx úr.", "Ar_1=ár;Nev_1=Nagy"},
+        {"typing over a field and the text beside it", [](ViewFixture& f) { f.select(2, 5); f.type(QStringLiteral("díj")); },
+         "Azdíj Kiss Péter úr.", "Nev_1=Kiss Péter"},
         {"typing over a part of a field", [](ViewFixture& f) { f.select(6, 10); f.type(QStringLiteral("Nagy")); },
          "Az ár Nagy Péter úr.", "Ar_1=ár;Nev_1=Nagy Péter"},
         {"typing over all text", [](ViewFixture& f) { f.chooseFromContextMenu(QStringLiteral("select-all")); f.type(QStringLiteral("Ü")); },
@@ -504,6 +515,22 @@ const std::vector<EditPath>& editPaths()
              f.chooseFromContextMenu(QStringLiteral("edit-paste"));
          },
          "Az ár Nagy Péter úr.", "Ar_1=ár;Nev_1=Nagy Péter"},
+        {"paste of another program's text over a field's whole text",
+         [](ViewFixture& f) {
+             QGuiApplication::clipboard()->setMimeData(foreignData(QStringLiteral("Nagy Éva"), QString()));
+             f.select(6, 16);
+             f.key(Qt::Key_V, Qt::ControlModifier);
+             f.type(QStringLiteral(" úr"));
+         },
+         "Az ár Nagy Éva úr úr.", "Ar_1=ár;Nev_1=Nagy Éva"},
+        {"context menu Paste of a copied field over another's whole text",
+         [](ViewFixture& f) {
+             f.select(3, 5);
+             f.chooseFromContextMenu(QStringLiteral("edit-copy"));
+             f.select(6, 16);
+             f.chooseFromContextMenu(QStringLiteral("edit-paste"));
+         },
+         "Az ár ár úr.", "Ar_1=ár;Nev_1=ár"},
         {"input method text at a field's end", [](ViewFixture& f) { f.caret(16); f.inputMethodCommit(QStringLiteral("né")); },
          "Az ár Kiss Péterné úr.", "Ar_1=ár;Nev_1=Kiss Péter"},
         {"input method text composed, then committed inside a field",
@@ -515,7 +542,7 @@ const std::vector<EditPath>& editPaths()
          },
          "Az ár Kissné Péter úr.", "Ar_1=ár;Nev_1=Kissné Péter"},
         {"input method text over a field's whole text", [](ViewFixture& f) { f.select(3, 5); f.inputMethodCommit(QStringLiteral("díj")); },
-         "Az díj Kiss Péter úr.", "Nev_1=Kiss Péter"},
+         "Az díj Kiss Péter úr.", "Ar_1=díj;Nev_1=Kiss Péter"},
         {"drag of a field's text to the end",
          [](ViewFixture& f) {
              f.select(5, 16); // " Kiss Péter", the field inside it

@@ -152,6 +152,87 @@ TEST_P(WriteBack, WritesEveryCopyUpToTheHighestCopyNumber)
 INSTANTIATE_TEST_SUITE_P(Values, WriteBack,
                          testing::Values(WriteBackCase{"100.000,-Ft", "100.000,-Ft"}, WriteBackCase{"", " "}));
 
+// A written value takes the whole format of the field's first character, what the file layer keeps in
+// it included, whatever stands before the field; never what makes that character an object or a
+// section break.
+TEST(WordCalls, WriteBackTakesTheFormatOfTheFieldsFirstCharacter)
+{
+    using enum word::FormatState;
+    constexpr int Kept = word::FileLayerProperty + 0x77; // a property only the file layer knows
+    const auto formatAt = [](const word::DocumentModel& m, int position) {
+        QTextCursor c(m.document());
+        c.setPosition(position + 1);
+        return c.charFormat();
+    };
+    const auto mark = [](word::DocumentModel& m, int start, int end, int property, const QVariant& value) {
+        QTextCursor c(m.document());
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setProperty(property, value);
+        c.mergeCharFormat(f);
+    };
+    struct Row {
+        const char* name;
+        const char* markup; // the field Ar_1 starts at 6
+        std::function<void(word::DocumentModel&)> format;
+        std::function<void(const word::DocumentModel&, int, int)> expect; // over the written value
+    };
+    const Row rows[] = {
+        {"normal after bold", "Előtte{Ar_1|***}", [](word::DocumentModel& m) { m.setBold(0, 6, true); },
+         [](const word::DocumentModel& m, int s, int e) { EXPECT_EQ(m.bold(s, e), Off); }},
+        {"bold at a paragraph's start", "Előtte\r{Ar_1|***}", [](word::DocumentModel& m) { m.setBold(7, 10, true); },
+         [](const word::DocumentModel& m, int s, int e) { EXPECT_EQ(m.bold(s, e), On); }},
+        {"16 pt italic", "Előtte{Ar_1|***}",
+         [](word::DocumentModel& m) {
+             m.setItalic(6, 9, true);
+             m.setFontSize(6, 9, 16.0f);
+         },
+         [](const word::DocumentModel& m, int s, int e) {
+             EXPECT_EQ(m.italic(s, e), On);
+             EXPECT_EQ(m.fontSize(s, e), 16.0f);
+         }},
+        {"bold after underlined", "Előtte{Ar_1|***}",
+         [](word::DocumentModel& m) {
+             m.setUnderline(0, 6, true);
+             m.setBold(6, 9, true);
+         },
+         [](const word::DocumentModel& m, int s, int e) {
+             EXPECT_EQ(m.underline(s, e), Off);
+             EXPECT_EQ(m.bold(s, e), On);
+         }},
+        {"of the first character only", "Előtte{Ar_1|***}", [](word::DocumentModel& m) { m.setBold(7, 9, true); },
+         [](const word::DocumentModel& m, int s, int e) { EXPECT_EQ(m.bold(s, e), Off); }},
+        {"the file layer's own", "Előtte{Ar_1|***}", [&](word::DocumentModel& m) { mark(m, 6, 9, Kept, QByteArray("<w:color/>")); },
+         [&](const word::DocumentModel& m, int s, int e) {
+             for (int p = s; p < e; ++p)
+                 EXPECT_EQ(formatAt(m, p).property(Kept).toByteArray(), QByteArray("<w:color/>")) << p;
+         }},
+        {"an object first", "Előtte{Ar_1|\uFFFC**}",
+         [&](word::DocumentModel& m) { mark(m, 6, 7, word::ObjectProperty, QByteArray("<w:r><w:drawing/></w:r>")); },
+         [&](const word::DocumentModel& m, int s, int e) {
+             for (int p = s; p < e; ++p)
+                 EXPECT_FALSE(formatAt(m, p).hasProperty(word::ObjectProperty)) << p;
+         }},
+        {"a section break first", "Előtte{Ar_1|\u00A7**}", [](word::DocumentModel&) {},
+         [&](const word::DocumentModel& m, int s, int e) {
+             for (int p = s; p < e; ++p)
+                 EXPECT_FALSE(formatAt(m, p).hasProperty(word::SectionBreakProperty)) << p;
+             EXPECT_TRUE(m.findAll(QStringLiteral("^b"), 0, m.length()).isEmpty());
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        HostedDocument h = hostDocument(QString::fromUtf8(r.markup));
+        r.format(*h.model);
+        writeBack(h.document, 1, QStringLiteral("Ar"), QStringLiteral("abc"));
+        const std::optional<word::BookmarkInfo> b = h.model->bookmark(QStringLiteral("Ar_1"));
+        ASSERT_TRUE(b.has_value());
+        ASSERT_EQ(h.model->text(b->start, b->end), QStringLiteral("abc"));
+        r.expect(*h.model, b->start, b->end);
+    }
+}
+
 TEST(WordCalls, UndoTakesBackAWriteBackStepByStep)
 {
     HostedDocument h = hostDocument(QStringLiteral("{Ar_1|a}{Ar_2|b} {Nev_1|n}"));

@@ -191,9 +191,10 @@ QStringList coverage(const word::DocumentModel& model)
     return out;
 }
 
-// Csere changes only what the correction changes: the full stops after the word stay, and every
-// bookmark around or inside the word spans the corrected text, in the document and in its saved file.
-// One Undo gives the old text and its bookmarks back.
+// Csere changes only what the correction changes: the full stops after the word stay, every bookmark
+// around the word spans the corrected text, and one that met the word's inside holds all of the new
+// word, never a part of it; so in the document and in its saved file. One Undo gives the old text and
+// its bookmarks back.
 TEST_F(DialogTest, CsereKeepsEveryBookmarkAroundOrInsideTheWord)
 {
     struct Row { QString markup; QString flagged; QString corrected; QStringList coverage; };
@@ -205,8 +206,10 @@ TEST_F(DialogTest, CsereKeepsEveryBookmarkAroundOrInsideTheWord)
         {QStringLiteral("A vételár {Mondat_1|{Ar_1|szazezer}.}"), dotted, QStringLiteral("A vételár százezer."),
          {"Mondat_1=százezer.", "Ar_1=százezer"}},
         {QStringLiteral("{Mondat_1|A vételár szaz}ezer."), dotted, QStringLiteral("A vételár százezer."),
-         {"Mondat_1=A vételár száz"}},
-        {QStringLiteral("A vételár sz{Betu_1|a}zezer."), dotted, QStringLiteral("A vételár százezer."), {"Betu_1=á"}},
+         {"Mondat_1=A vételár százezer"}},
+        {QStringLiteral("A vételár sz{Betu_1|a}zezer."), dotted, QStringLiteral("A vételár százezer."), {"Betu_1=százezer"}},
+        {QStringLiteral("A vételár szaz{Ar_1|ezer} forint."), QStringLiteral("szazezer"),
+         QStringLiteral("A vételár százezer forint."), {"Ar_1=százezer"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.markup.toStdString());

@@ -10,8 +10,9 @@ namespace word::docx {
 inline constexpr int ParagraphPropertiesProperty = FileLayerProperty + 0;
 // Character format: the raw run properties (QByteArray).
 inline constexpr int RunPropertiesProperty = FileLayerProperty + 1;
-// Character format of an object replacement character: the raw run it stands for (QByteArray).
-inline constexpr int ObjectProperty = FileLayerProperty + 2;
+// Character format of an object replacement character: the raw run it stands for (QByteArray); the
+// model declares it (FileLayerProperty + 2), since the text it inserts must never take it.
+using word::ObjectProperty;
 // Table format: the raw table properties and grid (QByteArray).
 inline constexpr int TablePropertiesProperty = FileLayerProperty + 3;
 // Cell format of a row's first cell: the raw row properties (QByteArray).
