@@ -27,12 +27,12 @@ struct UsersFolders {
     }
 };
 
-struct Run {
+struct Outcome {
     int exitCode = -1;
     QString output;
 };
 
-Run run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+Outcome run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -56,7 +56,7 @@ TEST(TestPrograms, NeverTouchTheUsersRegistryOrWindowTable)
     for (const auto& [program, arguments] : programs) {
         UsersFolders user;
         ASSERT_TRUE(QDir().mkpath(user.runtime()));
-        const Run r = run(program, arguments, user.environment());
+        const Outcome r = run(program, arguments, user.environment());
         EXPECT_EQ(r.exitCode, 0) << program.toStdString() << "\n" << r.output.toStdString();
         EXPECT_FALSE(QFile::exists(user.registry())) << program.toStdString();
         EXPECT_FALSE(QFile::exists(user.config())) << program.toStdString();
@@ -75,13 +75,13 @@ TEST(TestPrograms, MissingLibreOfficeSkipsTheTestExceptUnderCi)
     const QStringList arguments{QStringLiteral("--gtest_filter=DocumentFile.LibreOfficeReadsWhatWasWritten")};
 
     env.remove(QStringLiteral("CI"));
-    const Run here = run(QStringLiteral(DOCX_FILE_TESTS), arguments, env);
+    const Outcome here = run(QStringLiteral(DOCX_FILE_TESTS), arguments, env);
     EXPECT_EQ(here.exitCode, 0) << here.output.toStdString();
     EXPECT_TRUE(here.output.contains(QStringLiteral("soffice is not installed"))) << here.output.toStdString();
     EXPECT_TRUE(here.output.contains(QStringLiteral("[  SKIPPED ] 1 test"))) << here.output.toStdString();
 
     env.insert(QStringLiteral("CI"), QStringLiteral("true"));
-    const Run ci = run(QStringLiteral(DOCX_FILE_TESTS), arguments, env);
+    const Outcome ci = run(QStringLiteral(DOCX_FILE_TESTS), arguments, env);
     EXPECT_EQ(ci.exitCode, 1) << ci.output.toStdString();
     EXPECT_TRUE(ci.output.contains(QStringLiteral("soffice is not installed"))) << ci.output.toStdString();
     EXPECT_TRUE(ci.output.contains(QStringLiteral("[  FAILED  ] 1 test"))) << ci.output.toStdString();
