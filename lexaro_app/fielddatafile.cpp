@@ -165,7 +165,10 @@ void WriteLines(const QString& path, const QStringList& lines)
     try {
         win::writeWholeFile(path, bytes);
     } catch (const win::WholeFileError& e) {
-        throw std::runtime_error(QStringLiteral("A(z) \"%1\" fájl nem hozható létre: %2").arg(path, e.reason()).toStdString());
+        const QString message = e.folder().isEmpty()
+            ? QStringLiteral("A(z) \"%1\" fájl nem hozható létre: %2").arg(path, e.reason())
+            : QStringLiteral("A(z) \"%1\" fájl nem hozható létre, mert a(z) \"%2\" mappa nem írható: %3").arg(path, e.folder(), e.reason());
+        throw std::runtime_error(message.toStdString());
     }
 }
 

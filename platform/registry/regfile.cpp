@@ -60,11 +60,15 @@ private:
         throw RegistryError(QStringLiteral("A(z) „%1” registry fájl %2. sora hibás: %3.").arg(m_fileName).arg(m_line).arg(reason));
     }
 
+    // Each physical line is looked at once, so a value continued over many lines reads in linear time.
     QList<Line> logicalLines()
     {
         QList<Line> lines;
         const QList<QByteArray> raw = m_bytes.split('\n');
         bool continuing = false;
+        // Whether the logical line being joined may be continued: only hex data is, a key line or a
+        // comment never.
+        bool continuable = false;
         for (qsizetype i = 0; i < raw.size(); ++i) {
             m_line = static_cast<int>(i + 1);
             QByteArray bytes = raw[i];
@@ -72,21 +76,22 @@ private:
                 bytes.chop(1);
             const qsizetype bad = win::firstUndefinedWindows1250Byte(bytes);
             const int undefinedByte = bad < 0 ? -1 : static_cast<unsigned char>(bytes[bad]);
-            const QString text = bad < 0 ? win::fromWindows1250(bytes) : QString();
-            if (!continuing)
+            QString text = bad < 0 ? win::fromWindows1250(bytes) : QString();
+            if (!continuing) {
                 lines << Line{m_line, QString(), -1};
-            lines.last().text += continuing ? text.trimmed() : text;
-            if (lines.last().undefinedByte < 0)
-                lines.last().undefinedByte = undefinedByte;
-            QString& joined = lines.last().text;
-            // Only hex data is continued onto the next line; a key line never is.
-            const QString trimmed = joined.trimmed();
-            continuing = trimmed.endsWith(QLatin1Char('\\')) && !trimmed.startsWith(QLatin1Char('['))
-                && !trimmed.startsWith(QLatin1Char(';'));
-            if (continuing) {
-                joined = joined.trimmed();
-                joined.chop(1);
+                const QString start = text.trimmed();
+                continuable = !start.startsWith(QLatin1Char('[')) && !start.startsWith(QLatin1Char(';'));
+            } else {
+                text = text.trimmed();
             }
+            Line& line = lines.last();
+            if (line.undefinedByte < 0)
+                line.undefinedByte = undefinedByte;
+            qsizetype end = text.size();
+            while (end > 0 && text[end - 1].isSpace())
+                --end;
+            continuing = continuable && end > 0 && text[end - 1] == QLatin1Char('\\');
+            line.text += continuing ? QStringView(text).left(end - 1) : QStringView(text);
         }
         return lines;
     }
@@ -168,7 +173,7 @@ private:
         return value;
     }
 
-    static bool isHexDigits(const QString& text)
+    static bool isHexDigits(QStringView text)
     {
         return std::all_of(text.begin(), text.end(), [](QChar c) { return std::isxdigit(c.toLatin1()) && c.unicode() < 128; });
     }
@@ -194,16 +199,23 @@ private:
         return RegValue::raw(type, bytes);
     }
 
+    // The bytes of "ab,01, ff": read in place, without a string for each byte, as a value may be long.
     QByteArray hexBytes(const QString& list) const
     {
         QByteArray bytes;
-        if (list.trimmed().isEmpty())
+        const QStringView all(list);
+        if (all.trimmed().isEmpty())
             return bytes;
-        for (const QString& part : list.split(QLatin1Char(','))) {
-            const QString digits = part.trimmed();
+        bytes.reserve(all.size() / 3 + 1);
+        for (qsizetype start = 0; start <= all.size();) {
+            qsizetype end = all.indexOf(QLatin1Char(','), start);
+            if (end < 0)
+                end = all.size();
+            const QStringView digits = all.mid(start, end - start).trimmed();
             if (digits.size() != 2 || !isHexDigits(digits))
                 fail(QStringLiteral("hibás bájt a hex adatban: „%1”").arg(digits));
             bytes += static_cast<char>(digits.toUInt(nullptr, 16));
+            start = end + 1;
         }
         return bytes;
     }

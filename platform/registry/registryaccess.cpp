@@ -20,7 +20,7 @@ QString join(const QString& base, const QString& subKey)
 
 bool keyExists(const QString& path)
 {
-    return registryStore().load().hasKey(path);
+    return registryStore().snapshot()->hasKey(path);
 }
 
 bool createKey(const QString& path)
@@ -42,8 +42,8 @@ bool createKey(const QString& path)
 
 std::optional<RegValue> value(const QString& path, const QString& name)
 {
-    const RegistryTree tree = registryStore().load();
-    const RegValue* found = tree.value(path, name);
+    const std::shared_ptr<const RegistryTree> tree = registryStore().snapshot();
+    const RegValue* found = tree->value(path, name);
     return found ? std::optional<RegValue>(*found) : std::nullopt;
 }
 

@@ -14,6 +14,9 @@ public:
     virtual ~RegistryStore() = default;
     // The whole registry as it stands now.
     virtual RegistryTree load() const = 0;
+    // The same, shared rather than copied, for the many reads of a start; a store that keeps what it
+    // read hands that out as long as it holds.
+    virtual std::shared_ptr<const RegistryTree> snapshot() const { return std::make_shared<const RegistryTree>(load()); }
     // Applies `change` to the registry as it stands now; when `change` returns true the result is kept.
     // Two programs changing the registry at once never lose each other's values.
     virtual void update(const std::function<bool(RegistryTree&)>& change) = 0;

@@ -1,7 +1,6 @@
 // The registry's keys and values, looked up without regard to case.
 #include "registry/registrytree.h"
 
-#include <algorithm>
 
 namespace registry {
 
@@ -20,12 +19,11 @@ QStringList partsOf(const QString& path)
     return parts;
 }
 
-template <typename Values>
-auto findValue(Values& values, const QString& name)
+// The index of the value `name` in `key`, or -1.
+qsizetype placeOf(const RegistryTree::Key& key, const QString& name)
 {
-    return std::find_if(values.begin(), values.end(), [&](const auto& v) {
-        return v.first.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    const auto it = key.places.constFind(name.toCaseFolded());
+    return it == key.places.constEnd() ? -1 : static_cast<qsizetype>(*it);
 }
 
 } // namespace
@@ -75,7 +73,7 @@ bool RegistryTree::createKey(const QString& path)
         const QString normal = spelled.toLower();
         const auto it = m_keys.find(normal);
         if (it == m_keys.end()) {
-            m_keys.emplace(normal, Key{spelled, {}});
+            m_keys.emplace(normal, Key{spelled, {}, {}});
             created = i == parts.size() - 1;
         } else {
             spelled = it->second.path;
@@ -83,7 +81,7 @@ bool RegistryTree::createKey(const QString& path)
     }
     // A root holds values only when a file or a call puts some there; it then gets an entry of its own.
     if (parts.size() == 1 && !find(path)) {
-        m_keys.emplace(normalPath(path), Key{parts.first(), {}});
+        m_keys.emplace(normalPath(path), Key{parts.first(), {}, {}});
     }
     return created;
 }
@@ -93,8 +91,8 @@ const RegValue* RegistryTree::value(const QString& path, const QString& name) co
     const Key* key = find(path);
     if (!key)
         return nullptr;
-    const auto it = findValue(key->values, name);
-    return it == key->values.end() ? nullptr : &it->second;
+    const qsizetype place = placeOf(*key, name);
+    return place < 0 ? nullptr : &key->values[static_cast<std::size_t>(place)].second;
 }
 
 void RegistryTree::setValue(const QString& path, const QString& name, const RegValue& value)
@@ -103,11 +101,13 @@ void RegistryTree::setValue(const QString& path, const QString& name, const RegV
     Key* key = find(path);
     if (!key)
         return;
-    const auto it = findValue(key->values, name);
-    if (it == key->values.end())
-        key->values.emplace_back(name, value);
-    else
-        it->second = value;
+    const qsizetype place = placeOf(*key, name);
+    if (place >= 0) {
+        key->values[static_cast<std::size_t>(place)].second = value;
+        return;
+    }
+    key->places.insert(name.toCaseFolded(), key->values.size());
+    key->values.emplace_back(name, value);
 }
 
 bool RegistryTree::deleteValue(const QString& path, const QString& name)
@@ -115,10 +115,13 @@ bool RegistryTree::deleteValue(const QString& path, const QString& name)
     Key* key = find(path);
     if (!key)
         return false;
-    const auto it = findValue(key->values, name);
-    if (it == key->values.end())
+    const qsizetype place = placeOf(*key, name);
+    if (place < 0)
         return false;
-    key->values.erase(it);
+    key->values.erase(key->values.begin() + place);
+    key->places.remove(name.toCaseFolded());
+    for (std::size_t i = static_cast<std::size_t>(place); i < key->values.size(); ++i)
+        key->places[key->values[i].first.toCaseFolded()] = i;
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "registry/regvalue.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ public:
     struct Key {
         QString path;
         std::vector<std::pair<QString, RegValue>> values;
+        // Each value's place in `values` by its case-folded name, so a key of many values is searched
+        // in constant time.
+        QHash<QString, std::size_t> places;
     };
 
     // Whether `path` (root name, "\", subkeys) exists; the two roots always exist.

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace win {
@@ -65,38 +66,61 @@ private:
     int m_fd = -1;
 };
 
+FileStamp stampOf(const struct stat& info)
+{
+    constexpr qint64 Second = 1000000000;
+    return FileStamp{true, static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
+                     static_cast<qint64>(info.st_size), info.st_mtim.tv_sec * Second + info.st_mtim.tv_nsec,
+                     info.st_ctim.tv_sec * Second + info.st_ctim.tv_nsec};
+}
+
 } // namespace
 
 LockedFile::LockedFile(const QString& path) : m_path(path)
 {
 }
 
-std::optional<QByteArray> LockedFile::read() const
+std::optional<QByteArray> LockedFile::read(FileStamp* stamp) const
 {
     // The rename makes each write whole, but the shared lock also keeps a reader out of a writer's
     // read-change-write turn, so it never sees a state that the writer is about to replace.
-    if (!QFile::exists(m_path))
+    if (!QFile::exists(m_path)) {
+        if (stamp)
+            *stamp = FileStamp();
         return std::nullopt;
+    }
     FileLock lock(m_path, LOCK_SH, false);
-    return readUnlocked();
+    return readUnlocked(stamp);
 }
 
-void LockedFile::update(const std::function<std::optional<QByteArray>(const std::optional<QByteArray>&)>& change)
+FileStamp LockedFile::stamp() const
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(m_path).constData(), &info) == 0 ? stampOf(info) : FileStamp();
+}
+
+FileStamp LockedFile::update(const std::function<std::optional<QByteArray>(const std::optional<QByteArray>&)>& change)
 {
     FileLock lock(m_path, LOCK_EX);
     const std::optional<QByteArray> current = readUnlocked();
     const std::optional<QByteArray> next = change(current);
     if (next && next != current)
         writeUnlocked(*next);
+    return stamp();
 }
 
-std::optional<QByteArray> LockedFile::readUnlocked() const
+std::optional<QByteArray> LockedFile::readUnlocked(FileStamp* stamp) const
 {
+    if (stamp)
+        *stamp = FileStamp();
     QFile file(m_path);
     if (!file.exists())
         return std::nullopt;
     if (!file.open(QIODevice::ReadOnly))
         throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem olvasható: %2.").arg(m_path, systemErrorText(file.errorString())));
+    struct stat info {};
+    if (stamp && ::fstat(file.handle(), &info) == 0)
+        *stamp = stampOf(info);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileAccessError(QStringLiteral("A(z) „%1” fájl nem olvasható: %2.").arg(m_path, systemErrorText(file.errorString())));

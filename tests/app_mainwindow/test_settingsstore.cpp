@@ -2,7 +2,7 @@
 // every command goes on working with the defaults, and closing ends after the error box.
 #include "mainwindowfixture.h"
 
-#include "../registry/readonlyfolder.h"
+#include "readonlyfolder.h"
 
 #include "templatedialogscript.h"
 

@@ -1,5 +1,6 @@
 // The Office fix pass on its own: which entries of a folder it visits, what it writes into them, and
 // that whatever it cannot rewrite stays byte for byte as it was.
+#include "readonlyfolder.h"
 #include "savefixture.h"
 
 #include "officefix.h"
@@ -94,11 +95,15 @@ TEST_F(Saving, FolderNamedWithWildcardsIsSearchedAsNamed)
 // A document whose save fails is closed unsaved, so the next file's calls do not reach it.
 TEST_F(Saving, DocumentThatCannotBeSavedIsClosedAndNamed)
 {
-    // A name at the file system's length limit opens, but Word's temporary file beside it cannot be made.
-    const QString locked = inDocs(QString(248, QLatin1Char('z')) + QStringLiteral(".doc"));
-    writeDocument(inDocs(QStringLiteral("rovid.doc")), QStringLiteral("Régi"));
-    ASSERT_TRUE(QFile::rename(inDocs(QStringLiteral("rovid.doc")), locked));
+    // A writable document in a folder that may only be read opens, but the temporary file beside it
+    // cannot be made.
+    ASSERT_TRUE(QDir().mkpath(inDocs(QStringLiteral("zart"))));
+    const QString locked = inDocs(QStringLiteral("zart/rovid.doc"));
+    writeDocument(locked, QStringLiteral("Régi"));
     const QByteArray before = bytes(locked);
+    const ReadOnlyFolder readOnly(inDocs(QStringLiteral("zart")));
+    if (!readOnly.effective())
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
     const Variant word = automation::CreateOleObject(QStringLiteral("word.application"));
     EXPECT_FALSE(officefix::FixDocument(word, locked, normalTemplate()));
     EXPECT_EQ(bytes(locked), before);

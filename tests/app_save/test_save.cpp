@@ -1,6 +1,7 @@
 // The Save command: a document made from a template stub saved as one subdocument and opened again,
 // with and without the Office fix; any other document saved over its own file or under a new name;
 // the cancelled dialog, the refused confirmation, a failing save and the saved file read back.
+#include "externaltool.h"
 #include "savefixture.h"
 
 #include "automation/oleobject.h"
@@ -13,7 +14,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -431,9 +431,7 @@ TEST_F(Saving, OfficeFixWithoutWordLeavesTheSavedFileAndNoDocument)
 // LibreOffice, an independent reader, takes the saved file with its text.
 TEST_F(Saving, LibreOfficeReadsTheSavedFile)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    REQUIRE_EXTERNAL_TOOL(soffice, "soffice");
     TForm1& f = window();
     f.officefix->setChecked(false);
     openDirect(f, stub());

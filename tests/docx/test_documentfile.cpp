@@ -1,7 +1,9 @@
 // Document files through the model: round trips of text, formats and bookmarks, parts the model does
 // not show coming back byte for byte, settings and subdocuments, bad input and safe saving.
+#include "externaltool.h"
 #include "bodytext.h"
 #include "qtprint.h"
+#include "readonlyfolder.h"
 
 #include "word/docx/docxfile.h"
 
@@ -14,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 
@@ -367,11 +368,33 @@ TEST_F(DocumentFile, FailedSaveLeavesTheOldFileWholeAndNoTemporaryFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("regi.doc")});
 }
 
+// A contract saved over a writable file in a folder that takes no new file: the message says that the
+// folder is what cannot be written, and the file keeps its bytes.
+TEST_F(DocumentFile, SaveIntoReadOnlyFolderBlamesTheFolder)
+{
+    DocumentModel model;
+    model.replaceText(0, 0, QStringLiteral("új"));
+    const QString folder = path(QStringLiteral("zart"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString target = folder + QStringLiteral("/szerzodes.doc");
+    writeBytes(target, "régi tartalom");
+    const ReadOnlyFolder readOnly(folder);
+    if (!readOnly.effective())
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    try {
+        saveDocumentFile(model, target);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("A(z) \"%1\" fájl nem menthető, mert a(z) \"%2\" mappa nem írható: Hozzáférés megtagadva")
+                                   .arg(target, folder));
+    }
+    EXPECT_EQ(readBytes(target), QByteArray("régi tartalom"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("szerzodes.doc")});
+}
+
 TEST_F(DocumentFile, LibreOfficeReadsWhatWasWritten)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    REQUIRE_EXTERNAL_TOOL(soffice, "soffice");
     DocumentModel model;
     load(QStringLiteral("a.dot"), packageWith(formattedBody).toZip(), model);
     model.replaceText(0, 0, QStringLiteral("Kelt: Budapest\r"));

@@ -1,6 +1,7 @@
 // Paragraph layout as the document gives it: alignment, indents, spacing and the formats of paragraph
 // styles (through basedOn and the document defaults) in the view and the printout, and written back
 // as read when untouched and as shown when the user changed it.
+#include "externaltool.h"
 #include "qtprint.h"
 
 #include "word/docx/lookmapping.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QProcess>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -289,8 +289,7 @@ TEST_F(Look, ViewLaysOutAlignmentIndentsSpacingAndStyles)
 
 TEST_F(Look, PrintoutLaysOutAsTheView)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    REQUIRE_EXTERNAL_TOOL(pdftotextProgram, "pdftotext");
     open();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -298,7 +297,7 @@ TEST_F(Look, PrintoutLaysOutAsTheView)
     printDocumentOn(*model, printer);
 
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+    pdftotext.start(pdftotextProgram, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
                                                   QStringLiteral("-l"), QStringLiteral("1"), path(QStringLiteral("out.pdf")),
                                                   QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));

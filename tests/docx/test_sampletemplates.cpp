@@ -1,6 +1,7 @@
 // The sample template family in sablonok/: every variant opens through the model with the party blocks,
 // placeholders and field copies that the party-block expansion and the field grid rely on, and
 // LibreOffice reads the same text and bookmarks.
+#include "externaltool.h"
 #include "qtprint.h"
 
 #include "word/documentfile.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -138,9 +138,7 @@ TEST(SampleFamily, StubAndNormalTemplateStandBesideTheVariants)
 
 TEST(SampleFamily, LibreOfficeReadsTheSameTextAndBookmarks)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
+    REQUIRE_EXTERNAL_TOOL(soffice, "soffice");
     QTemporaryDir dir;
     const QString variant = templates + QStringLiteral("/adasveteli-tobbesel-tobbesvev.dot");
     QProcess lo;

@@ -47,6 +47,58 @@ TEST(RegistryFile, ReadsKeysAndValuesOfEveryKind)
     EXPECT_TRUE(tree.hasKey(QStringLiteral("HKEY_CURRENT_USER\\Lexaro"))) << "keys above a listed key exist";
 }
 
+// A long value continued over many lines, with blanks before and after each "\", reads whole; a key
+// line or a comment that ends in "\" is not continued.
+TEST(RegistryFile, ValueContinuedOverManyLinesReadsWhole)
+{
+    QByteArray file = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Lexaro]\r\n\"Adat\"=hex:";
+    QByteArray expected;
+    for (int i = 0; i < 5000; ++i) {
+        file += QByteArray::number(i % 256, 16).rightJustified(2, '0');
+        expected += static_cast<char>(i % 256);
+        file += i + 1 == 5000 ? "\r\n" : (i % 20 == 19 ? ", \t\\  \r\n   " : ",");
+    }
+    file += "; megjegyzés \\\r\n\"Utana\"=\"1\"\r\n";
+    const RegistryTree tree = parse(file);
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Lexaro");
+    EXPECT_EQ(*tree.value(key, QStringLiteral("Adat")), RegValue::raw(REG_BINARY, expected));
+    EXPECT_EQ(tree.value(key, QStringLiteral("Utana"))->text, QStringLiteral("1"));
+}
+
+// A key of many values: each found without regard to case, changed in place under its first spelling,
+// and after removals the rest keep their order and are still found.
+TEST(RegistryTree, ManyValuesOfOneKeyAfterChangesAndRemovals)
+{
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Lexaro\\Mezok");
+    RegistryTree tree;
+    for (int i = 0; i < 3000; ++i)
+        tree.setValue(key, QStringLiteral("Érték%1").arg(i), RegValue::string(QString::number(i)));
+    tree.setValue(key, QStringLiteral("éRTÉK7"), RegValue::string(QStringLiteral("hét")));
+    EXPECT_TRUE(tree.deleteValue(key, QStringLiteral("ÉRTÉK0")));
+    EXPECT_TRUE(tree.deleteValue(key, QStringLiteral("érték1500")));
+    EXPECT_TRUE(tree.deleteValue(key, QStringLiteral("Érték2999")));
+    EXPECT_FALSE(tree.deleteValue(key, QStringLiteral("Érték2999")));
+    tree.setValue(key, QStringLiteral("Új"), RegValue::string(QStringLiteral("új")));
+
+    EXPECT_EQ(tree.value(key, QStringLiteral("érték7"))->text, QStringLiteral("hét"));
+    EXPECT_EQ(tree.value(key, QStringLiteral("ÉRTÉK1501"))->text, QStringLiteral("1501"));
+    EXPECT_EQ(tree.value(key, QStringLiteral("érték2998"))->text, QStringLiteral("2998"));
+    EXPECT_EQ(tree.value(key, QStringLiteral("érték1500")), nullptr);
+    EXPECT_EQ(tree.value(key, QStringLiteral("érték0")), nullptr);
+    QStringList names;
+    for (const RegistryTree::Key* k : tree.keys())
+        if (k->path == key)
+            for (const auto& [name, value] : k->values)
+                names << name;
+    ASSERT_EQ(names.size(), 2998);
+    EXPECT_EQ(names.first(), QStringLiteral("Érték1"));
+    EXPECT_EQ(names[6], QStringLiteral("Érték7")) << "a change keeps the first spelling and the place";
+    EXPECT_EQ(names[1498], QStringLiteral("Érték1499"));
+    EXPECT_EQ(names[1499], QStringLiteral("Érték1501"));
+    EXPECT_EQ(names.last(), QStringLiteral("Új"));
+    EXPECT_EQ(parse(writeRegistryFile(tree)), tree);
+}
+
 TEST(RegistryFile, EmptyFileIsEmptyRegistry)
 {
     EXPECT_TRUE(parse("").isEmpty());

@@ -161,6 +161,39 @@ TEST_F(RegistryStoreTest, ReadOnlyFolderIsReadWithoutWriteAccess)
     }
 }
 
+// What a store read is handed out again, unparsed, until the file changes: written by another program,
+// edited in place by hand, or written by the store itself (whose own tree is then kept).
+TEST_F(RegistryStoreTest, FileIsReadAgainOnlyWhenItChanged)
+{
+    FileRegistryStore store(path());
+    setValue(store, QStringLiteral("a"), QStringLiteral("1"));
+    FileRegistryStore reader(path());
+    const auto first = reader.snapshot();
+    EXPECT_EQ(reader.snapshot(), first) << "an unchanged file is not read again";
+    EXPECT_EQ(first->value(Key, QStringLiteral("a"))->text, QStringLiteral("1"));
+
+    setValue(store, QStringLiteral("b"), QStringLiteral("2")); // another program
+    const auto second = reader.snapshot();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->value(Key, QStringLiteral("b"))->text, QStringLiteral("2"));
+    EXPECT_EQ(reader.snapshot(), second);
+
+    QByteArray edited = fileBytes();
+    edited.replace("\"a\"=\"1\"", "\"a\"=\"9\""); // by hand, in place, the same size
+    writeFile(edited);
+    EXPECT_EQ(reader.snapshot()->value(Key, QStringLiteral("a"))->text, QStringLiteral("9"));
+
+    setValue(reader, QStringLiteral("c"), QStringLiteral("3"));
+    const auto own = reader.snapshot();
+    EXPECT_EQ(own->value(Key, QStringLiteral("a"))->text, QStringLiteral("9"));
+    EXPECT_EQ(own->value(Key, QStringLiteral("c"))->text, QStringLiteral("3"));
+    EXPECT_EQ(reader.snapshot(), own);
+    EXPECT_EQ(reader.load(), FileRegistryStore(path()).load());
+
+    QFile::remove(path());
+    EXPECT_TRUE(reader.snapshot()->isEmpty()) << "a removed file is an empty registry";
+}
+
 TEST_F(RegistryStoreTest, TwoThreadsWithTheirOwnStoresLoseNothing)
 {
     constexpr int Values = 40;

@@ -1,4 +1,5 @@
 // Printing a document: the print dialog first, cancelling prints nothing, the text on the pages.
+#include "externaltool.h"
 #include "dialogsupport.h"
 
 #include "word/documentmodel.h"
@@ -8,7 +9,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,10 +37,11 @@ TEST_F(DialogTest, PrintAsksFirstAndPrintsTheTextOrNothing)
         EXPECT_EQ(word::printDocument(*hosted.model, true), r.accept);
         EXPECT_EQ(script.titles().last(), QStringLiteral("Nyomtatás"));
         EXPECT_EQ(QFile::exists(pdf), r.accept);
-        if (!r.accept || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        const QString pdftotext = externalTool("pdftotext");
+        if (!r.accept || !externalToolPresent(pdftotext, "pdftotext"))
             continue;
         QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        text.start(pdftotext, {pdf, QStringLiteral("-")});
         ASSERT_TRUE(text.waitForFinished(30000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
         // What the document holds and nothing else: no page numbers.

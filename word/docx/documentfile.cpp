@@ -53,7 +53,7 @@ void saveDocumentFile(const DocumentModel& model, const QString& path)
     try {
         win::writeWholeFile(path, bytes);
     } catch (const win::WholeFileError& e) {
-        throw docx::writeError(name, e.reason());
+        throw e.folder().isEmpty() ? docx::writeError(name, e.reason()) : docx::folderWriteError(name, e.folder(), e.reason());
     }
 }
 

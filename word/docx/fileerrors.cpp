@@ -13,4 +13,9 @@ FileError writeError(const QString& fileName, const QString& reason)
     return FileError(QStringLiteral("A(z) \"%1\" fájl nem írható: %2").arg(fileName, reason));
 }
 
+FileError folderWriteError(const QString& fileName, const QString& folder, const QString& reason)
+{
+    return FileError(QStringLiteral("A(z) \"%1\" fájl nem menthető, mert a(z) \"%2\" mappa nem írható: %3").arg(fileName, folder, reason));
+}
+
 } // namespace word::docx

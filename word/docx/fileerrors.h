@@ -11,5 +11,7 @@ namespace word::docx {
 FileError readError(const QString& fileName, const QString& reason);
 // The error for a document that cannot be written to a file.
 FileError writeError(const QString& fileName, const QString& reason);
+// The error for a document that cannot be written because its folder takes no new file.
+FileError folderWriteError(const QString& fileName, const QString& folder, const QString& reason);
 
 } // namespace word::docx
