@@ -118,6 +118,7 @@ void TForm1::SetUpForm()
     SetUpDialogs();
 
     SetUpEnterKey();
+    SetUpInputHold();
 
     InfoMenuBar = new QMenuBar(MainMenu1);
     InfoMenuBar->setObjectName(QStringLiteral("InfoMenuBar"));
@@ -323,6 +324,8 @@ void TForm1::FormCloseQuery(QObject* Sender, bool& CanClose)
 {
     Q_UNUSED(Sender);
     try {
+        // The value still open in a grid cell is a change of the document like any other.
+        CommitOpenEdit();
         if (WordDocument.isDispatch() && !WordDocument.get(QStringLiteral("saved")).toBool()) {
             const int answer = win::MessageBoxA(
                 this,

@@ -178,6 +178,14 @@ private:
     // Runs `step` (a commit, or the start of in-place editing) at once, or, while a commit is under way,
     // after it and after every step held before, in the order they came.
     void InCommitOrder(std::function<void()> step);
+    // While a commit runs: keeps the user's click, key or wheel turn `event` for `target` in the line of
+    // held steps and answers true.
+    bool HoldWhileCommitting(QObject* target, const QEvent* event);
+    // Offers every input of the window's controls to HoldWhileCommitting.
+    void SetUpInputHold();
+    // Ends in-place editing with its commit, as leaving the cell would: a save or a close must not lose
+    // the value typed in place.
+    void CommitOpenEdit();
     // Ends in-place editing without a commit: the listing, loading and clearing change rows and cells
     // that must not reach the document.
     void EndEditingWithoutCommit();
@@ -185,8 +193,9 @@ private:
     std::deque<std::function<void()>> m_heldSteps;
     bool m_editEndsWithoutCommit = false;
     // The Enter key as the form's default button: Return and Enter press ENTER from Edit4, from ENTER
-    // itself, from the grid outside in-place editing and from the window outside the field side; the
-    // other controls of the field side and a menu bar in its keyboard mode take the key themselves.
+    // itself, from the grid outside in-place editing, from the calendar outside its year box and from
+    // the window outside the field side; the other controls of the field side and a menu bar in its
+    // keyboard mode take the key themselves.
     void SetUpEnterKey();
     bool ReturnPressesEnter(const QWidget* focus) const;
     // Shows row `ARow` in the editor panel: its content in Edit4, its number and field name in the labels.

@@ -5,6 +5,7 @@
 
 #include "vcl/currencyedit.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -111,8 +112,16 @@ bool TForm1::ReturnPressesEnter(const QWidget* focus) const
         return false;
     if (!ScrollBox1->isAncestorOf(focus))
         return true;
-    // The in-place editor, a child of the grid, gives Return to the grid, which ends the editing.
-    return focus == Edit4 || focus == enter1 || focus == Mgrid1;
+    // The in-place editor, a child of the grid, gives Return to the grid, which ends the editing; so
+    // does the grid itself while it edits with the editor scrolled out of view, so that the editor's
+    // text is committed and not Edit4's.
+    if (focus == Mgrid1)
+        return !Mgrid1->EditorMode();
+    // Of the calendar only the year box takes Return, to confirm its year; after a click on a day or a
+    // closed month menu Return presses ENTER, which commits the date.
+    if (mc1->isAncestorOf(focus))
+        return !qobject_cast<const QAbstractSpinBox*>(focus);
+    return focus == Edit4 || focus == enter1;
 }
 
 void TForm1::Mgrid1KeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)

@@ -7,12 +7,45 @@
 #include "writeback.h"
 
 #include "vcl/application.h"
+#include "vcl/heldinput.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 
 using automation::Variant;
+
+namespace {
+
+// Offers the user's clicks, keys and wheel turns in `window` to `hold`, which answers whether it kept one.
+class InputOfTheWindow : public QObject {
+public:
+    InputOfTheWindow(QWidget* window, std::function<bool(QObject*, const QEvent*)> hold)
+        : QObject(window), m_window(window), m_hold(std::move(hold))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!vcl::IsUserInput(event->type()))
+            return false;
+        // Input of the window's own controls only: a dialog or menu shown meanwhile is a window of its own.
+        const auto* w = qobject_cast<const QWidget*>(watched);
+        if (!w || (w != m_window && !m_window->isAncestorOf(w)))
+            return false;
+        return m_hold(watched, event);
+    }
+
+private:
+    QWidget* m_window;
+    std::function<bool(QObject*, const QEvent*)> m_hold;
+};
+
+} // namespace
 
 void TForm1::SetFieldRowCount(int count)
 {
@@ -141,13 +174,15 @@ void TForm1::CommitEditedRow()
 
 void TForm1::InCommitOrder(std::function<void()> step)
 {
-    m_heldSteps.push_back(std::move(step));
     // A commit processes the window's messages before each pass; a click, key or ENTER handled there
     // waits here until the commit has ended, so that no row is committed inside another commit.
-    if (m_committing)
+    if (m_committing) {
+        m_heldSteps.push_back(std::move(step));
         return;
+    }
     m_committing = true;
     try {
+        step();
         while (!m_heldSteps.empty()) {
             const std::function<void()> next = std::move(m_heldSteps.front());
             m_heldSteps.pop_front();
@@ -160,6 +195,35 @@ void TForm1::InCommitOrder(std::function<void()> step)
         throw;
     }
     m_committing = false;
+}
+
+bool TForm1::HoldWhileCommitting(QObject* target, const QEvent* event)
+{
+    // Keys typed into Edit4 while ENTER's commit runs would reach the row shown before the commits held
+    // before them have moved on: they wait in the same line as those commits.
+    if (!m_committing)
+        return false;
+    auto input = std::make_shared<vcl::THeldInput>(target, event);
+    m_heldSteps.push_back([this, input] {
+        // What the input starts (ENTER's commit, say) runs at once, in its place in the line.
+        m_committing = false;
+        input->Replay();
+        m_committing = true;
+    });
+    return true;
+}
+
+void TForm1::SetUpInputHold()
+{
+    new InputOfTheWindow(this, [this](QObject* target, const QEvent* event) {
+        return HoldWhileCommitting(target, event);
+    });
+}
+
+void TForm1::CommitOpenEdit()
+{
+    if (Mgrid1->EditorMode())
+        Mgrid1->HideEditor();
 }
 
 void TForm1::EndEditingWithoutCommit()

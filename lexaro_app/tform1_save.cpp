@@ -80,6 +80,7 @@ void ShowResult(const QString& text, win::UINT icon = win::MB_ICONINFORMATION)
 void TForm1::Button4Click(QObject* Sender)
 {
     Q_UNUSED(Sender);
+    CommitOpenEdit();
     m_documentWritten = false;
     if (ExtractFileExt(OpenDlg->FileName).toLower() == QLatin1String(".sab"))
         SaveTemplateDocument();

@@ -9,6 +9,7 @@
 #include "word/textlook.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QToolBar>
@@ -42,6 +43,20 @@ DocumentView::DocumentView(std::shared_ptr<DocumentModel> model, QWidget* parent
     connect(m_model.get(), &DocumentModel::viewSettingsChanged, this, &DocumentView::applyViewSettings);
     connect(m_model.get(), &DocumentModel::contentReplaced, this, &DocumentView::applyViewSettings);
     applyViewSettings();
+    m_editor->installEventFilter(this);
+}
+
+bool DocumentView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The keyboard reaching the text by Tab shows where the next key goes: the caret and the selection
+    // come into view, wherever the text was scrolled since a commit selected the last copy it wrote.
+    // A click puts the caret where it lands, so it scrolls nothing.
+    if (watched == m_editor && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            m_editor->ensureCursorVisible();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 DocumentView::~DocumentView() = default;

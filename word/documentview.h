@@ -31,6 +31,9 @@ public:
     bool isToolbarVisible() const;
     QToolBar* toolbar() const { return m_toolbar; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void applyViewSettings();
     void toggleBold();

@@ -1,6 +1,7 @@
 // TStringGrid: cells, dimensions, current cell, edit mode with its notification, keys and mouse.
 #include "vcl/stringgrid.h"
 
+#include "vcl/heldinput.h"
 #include "vcl/singlelineedit.h"
 
 #include <QApplication>
@@ -53,22 +54,6 @@ bool IsGridOwnKey(int key)
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_F2:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The user's own input: what may move the current cell or switch the edit mode.
-bool IsUserInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
         return true;
     default:
         return false;
@@ -374,7 +359,7 @@ bool TStringGrid::HoldInput(QObject* target, QEvent* event)
     }
     if (!IsUserInput(event->type()))
         return false;
-    m_heldInput.push_back({QPointer<QObject>(target), std::unique_ptr<QEvent>(event->clone())});
+    m_heldInput.emplace_back(target, event);
     return true;
 }
 
@@ -382,14 +367,9 @@ void TStringGrid::ReplayHeldInput()
 {
     m_replayQueued = false;
     while (!m_heldInput.empty() && !m_notifying) {
-        HeldInput next = std::move(m_heldInput.front());
+        const THeldInput next = std::move(m_heldInput.front());
         m_heldInput.pop_front();
-        // A key goes where the focus is now, as it would have had it come only now: into the editor
-        // that a click before it opened, say.
-        const bool key = next.event->type() == QEvent::KeyPress || next.event->type() == QEvent::KeyRelease;
-        QObject* target = key && QApplication::focusWidget() ? QApplication::focusWidget() : next.target.data();
-        if (target)
-            QCoreApplication::sendEvent(target, next.event.get());
+        next.Replay();
     }
 }
 
@@ -744,6 +724,8 @@ bool TStringGrid::GridKey(int key, Qt::KeyboardModifiers shift, const QString& t
     if (NavigationKey(key, shift))
         return true;
     if ((m_options & goEditing) && IsTypedCharacter(key, shift, text)) {
+        // A cell scrolled out of view comes back into it, so that the character reaches its editor.
+        ScrollToCurrent();
         ShowEditor();
         if (m_editor && m_editor->isVisible()) {
             if (key == Qt::Key_Backspace)

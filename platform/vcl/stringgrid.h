@@ -3,6 +3,7 @@
 #pragma once
 
 #include "vcl/gridstrings.h"
+#include "vcl/heldinput.h"
 #include "vcl/gridtypes.h"
 
 #include <QAbstractScrollArea>
@@ -211,11 +212,7 @@ private:
     bool m_notifying = false;  // OnEditModeChange is running
     bool m_runningHeld = false;
     std::deque<std::function<void()>> m_heldEditActions; // edit-mode changes that came during a notification
-    struct HeldInput {
-        QPointer<QObject> target;
-        std::unique_ptr<QEvent> event;
-    };
-    std::deque<HeldInput> m_heldInput; // the user's input that came during a notification
+    std::deque<THeldInput> m_heldInput; // the user's input that came during a notification
     bool m_replayQueued = false;
 
     int m_sizingCol = -1;  // the column whose right border is being dragged

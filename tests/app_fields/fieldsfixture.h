@@ -5,6 +5,7 @@
 #include "../word/documentbuilder.h"
 
 #include "word/application.h"
+#include "word/documentfile.h"
 
 #include <QCalendarWidget>
 #include <QTableView>
@@ -41,6 +42,19 @@ protected:
     {
         const std::optional<word::BookmarkInfo> b = model->bookmark(name);
         return b ? model->text().mid(b->start, b->end - b->start) : QStringLiteral("(none)");
+    }
+    // The document saved by Word's SaveAs to `path` and read back: the text of each bookmark named.
+    static QStringList savedBookmarkTexts(const QString& path, const QStringList& names)
+    {
+        WordDocument.call(QStringLiteral("SaveAs"), {automation::Variant(path)});
+        word::DocumentModel saved;
+        word::loadDocumentFile(path, saved);
+        QStringList texts;
+        for (const QString& name : names) {
+            const std::optional<word::BookmarkInfo> b = saved.bookmark(name);
+            texts << (b ? saved.text().mid(b->start, b->end - b->start) : QStringLiteral("(none)"));
+        }
+        return texts;
     }
     // Column `col` of rows 1 to RowCount - 1.
     QStringList column(const TForm1& f, int col) const

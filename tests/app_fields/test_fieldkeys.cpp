@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -207,9 +208,9 @@ TEST_F(FieldKeys, ReturnInTheCalendarYearBoxConfirmsTheYear)
     EXPECT_EQ(savedLine(f, 1), QByteArray("2031. december 15.\r"));
 }
 
-// Return presses ENTER from Edit4, from ENTER and from the grid outside in-place editing, and from no
-// other control of the field side.
-TEST_F(FieldKeys, ReturnPressesEnterOnlyFromEdit4AndTheGrid)
+// Return presses ENTER from Edit4, from ENTER, from the grid outside in-place editing and from the
+// calendar's days, and from no other control of the field side.
+TEST_F(FieldKeys, ReturnPressesEnterOnlyFromEdit4TheGridAndTheCalendar)
 {
     struct Row {
         const char* name;
@@ -227,7 +228,7 @@ TEST_F(FieldKeys, ReturnPressesEnterOnlyFromEdit4AndTheGrid)
              auto* days = f.mc1->findChild<QTableView*>();
              days->setFocus(Qt::TabFocusReason);
              return static_cast<QWidget*>(days);
-         }, false},
+         }, true},
         {"Adat", [](TForm1& f) { f.adat1->setFocus(Qt::TabFocusReason); return f.adat1; }, false},
     };
     for (const Row& r : rows) {
@@ -242,6 +243,123 @@ TEST_F(FieldKeys, ReturnPressesEnterOnlyFromEdit4AndTheGrid)
         EXPECT_EQ(model->text(), r.presses ? QStringLiteral("új, új|n") : QStringLiteral("régi, régi|n"));
         EXPECT_EQ(f.Mgrid1->Row(), r.presses ? 2 : 1);
         EXPECT_EQ(f.Mgrid1->Cells(2, 1), r.presses ? QStringLiteral("új") : QStringLiteral("régi"));
+        form.reset();
+    }
+}
+
+// A click on a calendar day puts the date into Edit4; Return then presses ENTER and commits it into the
+// current row, also after the calendar's month menu was opened and closed with Escape.
+TEST_F(FieldKeys, ReturnAfterACalendarDayCommitsTheDate)
+{
+    for (bool monthMenu : {false, true}) {
+        SCOPED_TRACE(monthMenu ? "month menu closed with Escape" : "day clicked");
+        TForm1& f = listed();
+        f.mc1->setDate(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+        clickDay(f.mc1, 15);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.Edit4->text() == QStringLiteral("2026. december 15."); }));
+        ASSERT_TRUE(f.mc1->isAncestorOf(QApplication::focusWidget()));
+        if (monthMenu) {
+            auto* monthButton = f.mc1->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+            ASSERT_NE(monthButton, nullptr);
+            // The month menu runs its own loop from the press until it closes: the button is released
+            // over the open menu, as the user's hand does, and Escape closes it.
+            bool menuShown = false;
+            std::function<void()> releaseThenEscape = [&] {
+                QWidget* menu = QApplication::activePopupWidget();
+                if (!menu) {
+                    QTimer::singleShot(10, releaseThenEscape);
+                    return;
+                }
+                menuShown = true;
+                const QPoint over = menu->mapFromGlobal(monthButton->mapToGlobal(monthButton->rect().center()));
+                QTest::mouseRelease(menu, Qt::LeftButton, {}, over);
+                EXPECT_TRUE(menu->isVisible());
+                press(f, Qt::Key_Escape);
+            };
+            QTimer::singleShot(10, releaseThenEscape);
+            QTest::mousePress(monthButton, Qt::LeftButton);
+            ASSERT_TRUE(menuShown);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
+            EXPECT_EQ(f.mc1->selectedDate(), QDate(2026, 12, 15));
+        }
+
+        press(f, Qt::Key_Return);
+
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return model->text() == QStringLiteral("2026. december 15., 2026. december 15.|n");
+        }));
+        EXPECT_EQ(f.Mgrid1->Cells(2, 1), QStringLiteral("2026. december 15."));
+        EXPECT_EQ(f.Mgrid1->Row(), 2);
+        EXPECT_EQ(f.Edit4->text(), QStringLiteral("n"));
+        EXPECT_EQ(savedBookmarkTexts(dir.filePath(QStringLiteral("naptar.doc")),
+                                     {QStringLiteral("Szekhely_1"), QStringLiteral("Szekhely_2"), QStringLiteral("Nev_1")}),
+                  (QStringList{"2026. december 15.", "2026. december 15.", "n"}));
+        form.reset();
+    }
+}
+
+// Keys typed while ENTER's commit of a field of 99 copies runs: the Returns among them wait for the
+// commit before them, and the other keys wait for the Returns typed before them, so that each key
+// reaches the row it was typed for, as though typed slowly. Ctrl+A selects the old value of the row
+// that the last Return before it moved to, and the text typed replaces it.
+TEST_F(FieldKeys, KeysTypedDuringACommitReachTheirRows)
+{
+    struct Row {
+        const char* name;
+        int returnsBefore; // Returns typed during the first commit, before Ctrl+A
+        const char* typed;
+        QStringList fields; // the copies' texts of B, C and D afterwards
+        int rowAfter;
+    };
+    const Row rows[] = {
+        {"Return, Return, Ctrl+A, text, Return", 1, "C3xxxxxxxx", {"b", "C3xxxxxxxx", "d"}, 4},
+        {"Return three times, Ctrl+A, text, Return", 2, "D4yyyyyyyyyyy", {"b", "c", "D4yyyyyyyyyyy"}, 5},
+    };
+    QString markup;
+    for (int k = 1; k <= 99; ++k)
+        markup += QStringLiteral("{A_%1|a}.").arg(k);
+    markup += QStringLiteral("|{B_1|b} {B_2|b}|{C_1|c} {C_2|c}|{D_1|d} {D_2|d}|{E_1|e}");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TForm1& f = create();
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        host(markup);
+        f.Button3Click(&f);
+        ASSERT_EQ(f.Mgrid1->RowCount(), 6);
+        QTest::mouseClick(f.Edit4, Qt::LeftButton);
+        press(f, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(f, "A1");
+        // The first pass of the commit lets the window's messages through: the keys come then.
+        int passes = 0;
+        QTimer::singleShot(0, [&] {
+            ++passes;
+            for (int i = 0; i < r.returnsBefore; ++i)
+                press(f, Qt::Key_Return);
+            press(f, Qt::Key_A, Qt::ControlModifier);
+            typeKeys(f, r.typed);
+            press(f, Qt::Key_Return);
+        });
+
+        press(f, Qt::Key_Return);
+
+        const QString typed = QString::fromLatin1(r.typed);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return f.Mgrid1->Row() == r.rowAfter && !f.pcyl1->ShowText(); }));
+        QTest::qWait(50); // nothing more comes
+        EXPECT_EQ(passes, 1);
+        EXPECT_EQ(bookmarkText(QStringLiteral("A_1")), QStringLiteral("A1"));
+        EXPECT_EQ(bookmarkText(QStringLiteral("A_99")), QStringLiteral("A1"));
+        EXPECT_EQ(column(f, 2), (QStringList{"A1"} + r.fields + QStringList{"e"}));
+        const QStringList copies = {QStringLiteral("B_1"), QStringLiteral("B_2"), QStringLiteral("C_1"),
+                                    QStringLiteral("C_2"), QStringLiteral("D_1"), QStringLiteral("D_2")};
+        QStringList expected;
+        for (const QString& field : r.fields)
+            expected << field << field;
+        EXPECT_EQ(savedBookmarkTexts(dir.filePath(QStringLiteral("gyors.doc")), copies), expected);
+        EXPECT_EQ(f.Mgrid1->Row(), r.rowAfter);
+        EXPECT_EQ(f.Edit4->text(), f.Mgrid1->Cells(2, r.rowAfter));
+        EXPECT_TRUE(f.Edit4->hasFocus());
         form.reset();
     }
 }

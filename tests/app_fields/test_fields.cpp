@@ -7,9 +7,13 @@
 #include "vcl/filedialogscript.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -211,6 +215,82 @@ TEST_F(Commit, InPlaceEditEndedBySelectingAnotherRow)
     EXPECT_EQ(model->text(), QStringLiteral("Kovács|n|h|Kovács"));
     EXPECT_EQ(f.Edit4->text(), QStringLiteral("h"));
     EXPECT_EQ(f.RxLabel3->Caption(), QStringLiteral("Hely"));
+}
+
+// An in-place edit whose cell the mouse wheel or the scroll bar has taken out of view: the editor's
+// window goes, the grid keeps the focus and edit mode, and Return commits what the editor holds; the
+// letters typed meanwhile bring the cell back into view and reach the editor.
+TEST_F(Commit, ReturnCommitsTheEditorScrolledOutOfView)
+{
+    struct Road {
+        const char* name;
+        std::function<void(TForm1&)> scroll;
+    };
+    const Road roads[] = {
+        {"wheel, three notches",
+         [](TForm1& f) {
+             QWidget* cells = f.Mgrid1->viewport();
+             const QPoint at = f.Mgrid1->CellRect(1, 3).center();
+             for (int i = 0; i < 3; ++i) {
+                 QWheelEvent wheel(at, cells->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                   Qt::NoScrollPhase, false);
+                 QApplication::sendEvent(cells, &wheel);
+             }
+         }},
+        {"two clicks on the scroll bar",
+         [](TForm1& f) {
+             QScrollBar* bar = f.Mgrid1->verticalScrollBar();
+             ASSERT_TRUE(bar->isVisible());
+             for (int i = 0; i < 2; ++i)
+                 QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+         }},
+    };
+    QString markup = QStringLiteral("{F01_1|régi} {F01_2|régi}");
+    for (int i = 2; i <= 40; ++i)
+        markup += QStringLiteral("|{F%1_1|%1}").arg(i, 2, 10, QLatin1Char('0'));
+    QTemporaryDir dir;
+    for (const Road& road : roads) {
+        for (bool typesAfter : {false, true}) {
+            SCOPED_TRACE(testing::Message() << road.name << (typesAfter ? ", then typing" : ""));
+            TForm1& f = shown();
+            host(markup);
+            f.Button3Click(&f);
+            QWidget* cells = f.Mgrid1->viewport();
+            for (int i = 0; i < 2; ++i)
+                QTest::mouseClick(cells, Qt::LeftButton, {}, f.Mgrid1->CellRect(2, 1).center());
+            ASSERT_TRUE(f.Mgrid1->EditorMode());
+            QLineEdit* editor = f.Mgrid1->InplaceEditor();
+            editor->selectAll();
+            type(editor, QStringLiteral("új érték"));
+
+            road.scroll(f);
+
+            ASSERT_TRUE(f.Mgrid1->CellRect(2, 1).isEmpty()) << "row 1 is out of view";
+            EXPECT_FALSE(editor->isVisible());
+            EXPECT_TRUE(f.Mgrid1->hasFocus());
+            EXPECT_TRUE(f.Mgrid1->EditorMode());
+            QString expected = QStringLiteral("új érték");
+            if (typesAfter) {
+                QTest::keyClick(f.windowHandle(), 'x');
+                EXPECT_FALSE(f.Mgrid1->CellRect(2, 1).isEmpty()) << "typing brings the cell back";
+                EXPECT_TRUE(editor->hasFocus());
+                expected += QLatin1Char('x');
+            }
+            QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bookmarkText(QStringLiteral("F01_2")) == expected; }));
+            EXPECT_EQ(bookmarkText(QStringLiteral("F01_1")), expected);
+            EXPECT_FALSE(f.Mgrid1->EditorMode());
+            EXPECT_EQ(f.Mgrid1->Row(), 1);
+            EXPECT_EQ(f.Mgrid1->Cells(2, 1), expected);
+            EXPECT_EQ(f.Mgrid1->Cells(2, 2), QStringLiteral("02")) << "no other row is written";
+            EXPECT_EQ(f.Edit4->text(), expected);
+            EXPECT_EQ(savedBookmarkTexts(dir.filePath(QStringLiteral("szerzodes.doc")),
+                                         {QStringLiteral("F01_1"), QStringLiteral("F01_2"), QStringLiteral("F02_1")}),
+                      (QStringList{expected, expected, QStringLiteral("02")}));
+            form.reset();
+        }
+    }
 }
 
 // The user's next gestures arrive while a commit processes messages: the click that moved away from
