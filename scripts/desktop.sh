@@ -21,12 +21,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd lets the server pick a free display itself, so parallel tests never race for one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-[ -s "$tmp/display" ] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
+# -displayfd lets the server pick a free display itself, so parallel tests never race for one. A server
+# that has just ended on the same number can still remove the new one's socket as it goes: a display that
+# does not answer is started again.
+start_display() {
+  : >"$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 200); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+  [ -s "$tmp/display" ] || return 1
+  export DISPLAY=":$(head -n1 "$tmp/display")"
+  for _ in $(seq 50); do xprop -root >/dev/null 2>&1 && return 0; sleep 0.1; done
+  kill "${pids[-1]}" 2>/dev/null || true
+  return 1
+}
+started=0
+for _ in 1 2 3; do start_display && { started=1; break; }; done
+[ "$started" = 1 ] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
 
 if [ -n "$wm" ]; then
   # Each runs with its shipped defaults, and keeps its configuration in the scratch folder.
